@@ -1,0 +1,1 @@
+# Tests of the fonts and the log window.
