@@ -42,6 +42,8 @@ struct CommandResult {
     int exit_code = 0;
     // Standard output as UTF-8, cut at the first NUL byte.
     QString output;
+    // Standard error as UTF-8: dfu-util's own reasons when a run fails.
+    QString error_output;
 };
 
 }  // namespace DFU

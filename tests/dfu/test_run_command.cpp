@@ -5,6 +5,8 @@
 #include "dfu/command.h"
 #include "dfu/dfu_util.h"
 #include "dfu/run_command.h"
+#include "dfu/run_observer.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 
 #include <QElapsedTimer>
@@ -43,7 +45,8 @@ private slots:
     void unstartable_program_fails_at_once_data();
     void unstartable_program_fails_at_once();
     void output_is_cut_at_first_nul();
-    void standard_error_never_reaches_output();
+    void standard_error_is_kept_apart();
+    void lines_arrive_while_the_run_goes_on();
     void cancelled_run_is_ended_data();
     void cancelled_run_is_ended();
     void cancelled_token_starts_nothing();
@@ -215,14 +218,60 @@ void TestRunCommand::output_is_cut_at_first_nul()
     QCOMPARE(result.output, QStringLiteral("before"));
 }
 
-void TestRunCommand::standard_error_never_reaches_output()
+void TestRunCommand::standard_error_is_kept_apart()
 {
     set_mode("exit_3");
     LogCapture log;
     const DFU::CommandResult result = DFU::run_command(CmdID::list, {});
-    QVERIFY(!result.output.contains("dfu-util: error"));
-    for (const QString& m : log.messages())
-        QVERIFY(!m.contains("dfu-util: error"));
+    QCOMPARE(result.output, QStringLiteral("partial output\n"));
+    QCOMPARE(result.error_output, QStringLiteral("dfu-util: error\n"));
+    // The reason follows the exit line, so that the log says why a run failed.
+    const QStringList lines = log.messages();
+    const int exit_line = lines.indexOf(QRegularExpression("^Exit with 3 .*"));
+    QVERIFY(exit_line >= 0);
+    QCOMPARE(lines.value(exit_line + 1), QStringLiteral("Standard error: \"dfu-util: error\\n\""));
+}
+
+namespace {
+
+// Notes every line, and answers the first one as the fixture waits for.
+class LineLog : public DFU::RunObserver {
+public:
+    explicit LineLog(QString go) : go_(std::move(go)) {}
+    void line(DFU::Stream stream, const QString& text) override
+    {
+        seen << qMakePair(stream, text);
+        if (text == QLatin1String("first"))
+            write_file(go_, "go");
+    }
+    QVector<QPair<DFU::Stream, QString>> seen;
+
+private:
+    QString go_;
+};
+
+}  // namespace
+
+void TestRunCommand::lines_arrive_while_the_run_goes_on()
+{
+    // The fixture writes "first\r" and "warning\n" on standard error, then waits for an
+    // answer to "first" before it writes "second\n" and "last" without an ending.
+    set_mode("streams");
+    QTemporaryDir dir;
+    const QString go = dir.path() + "/go";
+    qputenv("FIXTURE_GO", go.toLocal8Bit());
+    LineLog lines(go);
+
+    const DFU::CommandResult result = DFU::run_command(CmdID::download_FW, {"/t/firmware.bin"}, &lines);
+
+    QCOMPARE(result.exit_code, 0);
+    QCOMPARE(result.output, QStringLiteral("first\rsecond\nlast"));
+    QCOMPARE(result.error_output, QStringLiteral("warning\n"));
+    const QVector<QPair<DFU::Stream, QString>> expected{{DFU::Stream::output, "first"},
+                                                        {DFU::Stream::error, "warning"},
+                                                        {DFU::Stream::output, "second"},
+                                                        {DFU::Stream::output, "last"}};
+    QCOMPARE(lines.seen, expected);
 }
 
 void TestRunCommand::cancelled_run_is_ended_data()
