@@ -26,6 +26,7 @@ SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString upl
       uploaded_FW_bin_path(std::move(uploaded_FW_bin_path))
 {
     qRegisterMetaType<DFU::DeviceInfo>();
+    qRegisterMetaType<DFU::Progress>();
     // Queued when emitted by the worker thread, direct when emitted in this object's own
     // thread: either way the copy is in place before sig_DevConn is handled.
     connect(this, &SM_A::sig_DevConnInfo, this,
@@ -49,6 +50,7 @@ void SM_A::set_command(Command c)
 {
     QMutexLocker lock(&mutex);
     command = c;
+    wake_up.wakeAll();
 }
 
 SM_A::Command SM_A::get_command()
@@ -71,13 +73,23 @@ bool SM_A::is_stopping()
     return stopping;
 }
 
-void SM_A::pause(int ms)
+void SM_A::pause(int ms, Until until)
 {
-    // A wait may end early without a wake-up; only a stop request cuts the pause short.
+    // A wait may end early without a wake-up; only what `until` names cuts the pause short.
     const QDeadlineTimer deadline(qMax(ms, 0));
     QMutexLocker lock(&mutex);
-    while (!stopping && !deadline.hasExpired())
+    const auto woken = [&] { return stopping || (until == Until::stop_or_command && command != none); };
+    while (!woken() && !deadline.hasExpired())
         wake_up.wait(&mutex, deadline);
+}
+
+TransferWatch SM_A::transfer_watch()
+{
+    return TransferWatch({[this](const DFU::Progress& progress) { emit sig_FwProgress(progress); },
+                          [this] {
+                              qWarning() << "No answer from the unit for 30 s";
+                              emit sig_FwNoAnswer();
+                          }});
 }
 
 bool SM_A::still_the_same_unit(const DFU::ScanResult& scan) const
@@ -159,7 +171,7 @@ SM_A::State SM_A::state_A4()
     emit sig_A4_entered();
     if (is_stopping())
         return State::A4;
-    pause(poll_interval_ms);
+    pause(poll_interval_ms, Until::stop_or_command);
     switch (get_command()) {
     case download: return State::A5;
     case upload_and_compare: return State::A6;
@@ -173,7 +185,8 @@ SM_A::State SM_A::state_A5()
     set_command(none);
     emit sig_A5_entered();
     emit sig_FwDownloading();
-    DFU::download_FW_to_device(desired_FW_bin_path);
+    TransferWatch watch = transfer_watch();
+    DFU::download_FW_to_device(desired_FW_bin_path, &watch);
     emit sig_FwDownloaded();
     return State::A0;
 }
@@ -183,7 +196,8 @@ SM_A::State SM_A::state_A6()
     set_command(none);
     emit sig_A6_entered();
     emit sig_FwUploading();
-    const bool ok = DFU::upload_and_compare_FW_bin(desired_FW_bin_path, uploaded_FW_bin_path);
+    TransferWatch watch = transfer_watch();
+    const bool ok = DFU::upload_and_compare_FW_bin(desired_FW_bin_path, uploaded_FW_bin_path, &watch);
     // A read-back cut short by a stop request is no verdict.
     if (is_stopping())
         return State::A6;

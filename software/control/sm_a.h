@@ -3,8 +3,10 @@
 // bootloader, reads a newly seen unit once, polls while it stays, and carries out the
 // download and read-back commands it is handed. It reports only by signals.
 
+#include "control/transfer_watch.h"
 #include "dfu/cancel_token.h"
 #include "dfu/device_info.h"
+#include "dfu/progress.h"
 
 #include <QMutex>
 #include <QString>
@@ -21,6 +23,7 @@ public:
          QObject* parent = nullptr);
     ~SM_A() override;
 
+    // A command ends the worker's pause in A4, so it is taken at once.
     void set_command(Command c);
     Command get_command();
     // Ends the loop at its next stop check; a sleep or a dfu-util run under way is cut short.
@@ -45,6 +48,10 @@ signals:
     void sig_readingInfo();
     void sig_DeviceError(QString message);
     void sig_FwDownloading();
+    // How far the download or read-back under way is, as dfu-util reports it.
+    void sig_FwProgress(DFU::Progress progress);
+    // The download or read-back under way has shown no progress for 30 seconds.
+    void sig_FwNoAnswer();
     void sig_FwDownloaded();
     void sig_FwUploading();
     void sig_FwUploadedDiffers();
@@ -73,8 +80,11 @@ private:
     State state_A5();
     State state_A6();
     State state_A7();
-    // Sleeps up to `ms`, or less when a stop is requested.
-    void pause(int ms);
+    enum class Until { stop, stop_or_command };
+    // Sleeps up to `ms`, or less when a stop (or, if asked, a command) arrives.
+    void pause(int ms, Until until = Until::stop);
+    // Watches a download or read-back run and reports its progress by signal.
+    TransferWatch transfer_watch();
     // Exactly one unit, the one whose information was read last.
     bool still_the_same_unit(const DFU::ScanResult& scan) const;
 

@@ -8,17 +8,18 @@
 
 namespace DFU {
 
-int download_FW_to_device(QString file)
+int download_FW_to_device(QString file, RunObserver* observer)
 {
-    return run_command(CmdID::download_FW, {file}).exit_code;
+    return run_command(CmdID::download_FW, {file}, observer).exit_code;
 }
 
-int upload_FW_from_device(QString file, int length)
+int upload_FW_from_device(QString file, int length, RunObserver* observer)
 {
     // An earlier read-back must never be compared again.
     support_misc::ensure_file_is_deleted(file);
     const QString region = QStringLiteral("0x08000000:%1").arg(length);
-    return run_command(CmdID::upload_FW, {QStringLiteral("-s"), region, QStringLiteral("-U"), file}).exit_code;
+    return run_command(CmdID::upload_FW, {QStringLiteral("-s"), region, QStringLiteral("-U"), file}, observer)
+        .exit_code;
 }
 
 int size_of_binary_file(QString file)
@@ -41,12 +42,12 @@ bool compare_FW_bin_files(QString a, QString b)
     return file_a.readAll() == file_b.readAll();
 }
 
-bool upload_and_compare_FW_bin(QString reference, QString target)
+bool upload_and_compare_FW_bin(QString reference, QString target, RunObserver* observer)
 {
     const int size = size_of_binary_file(reference);
     if (size <= 0)
         return false;
-    if (upload_FW_from_device(target, size) != 0)
+    if (upload_FW_from_device(target, size, observer) != 0)
         return false;
     return compare_FW_bin_files(reference, target);
 }

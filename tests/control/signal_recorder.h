@@ -36,6 +36,16 @@ public:
                 times_ << clock_.elapsed();
             },
             Qt::DirectConnection);
+        QObject::connect(
+            &worker, &SM_A::sig_FwProgress, &worker,
+            [this](const DFU::Progress& progress) {
+                record(QStringLiteral("FwProgress"));
+                std::lock_guard<std::mutex> lock(mutex_);
+                progress_ << progress;
+            },
+            Qt::DirectConnection);
+        QObject::connect(&worker, &SM_A::sig_FwNoAnswer, &worker, [this] { record(QStringLiteral("FwNoAnswer")); },
+                         Qt::DirectConnection);
     }
 
     QStringList names() const
@@ -47,6 +57,11 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         return errors_;
+    }
+    QList<DFU::Progress> progress() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return progress_;
     }
     int count(const QString& name) const { return names().count(name); }
     // Milliseconds from the n-th (0-based) occurrence of `from` to the next `to` after it.
@@ -93,5 +108,6 @@ private:
     QElapsedTimer clock_;
     QStringList names_;
     QStringList errors_;
+    QList<DFU::Progress> progress_;
     QVector<qint64> times_;
 };

@@ -40,6 +40,13 @@ struct Worker {
     SignalRecorder record;
 };
 
+// The design's signals alone, without the progress reports between them.
+QStringList without_progress(QStringList names)
+{
+    names.removeAll(QStringLiteral("FwProgress"));
+    return names;
+}
+
 }  // namespace
 
 class TestSmA : public QObject {
@@ -71,7 +78,9 @@ private slots:
     void unreadable_unit_reports_one_error();
     void download_starts_over();
     void read_back_gives_one_verdict();
+    void download_reports_its_progress();
     void command_waits_for_the_next_poll();
+    void command_ends_the_poll_pause();
     void stop_is_prompt_data();
     void stop_is_prompt();
     void destructor_stops_a_running_worker();
@@ -160,7 +169,7 @@ void TestSmA::download_starts_over()
     w.sm.set_command(SM_A::download);
     QTRY_VERIFY(w.record.count("FwDownloaded") == 1);
     QTRY_VERIFY(w.record.from("A5").contains("NoDevConn"));
-    QCOMPARE(w.record.from("A5").mid(0, 6),
+    QCOMPARE(without_progress(w.record.from("A5")).mid(0, 6),
              (QStringList{"A5", "FwDownloading", "FwDownloaded", "A0", "A1", "NoDevConn"}));
     QCOMPARE(w.sm.get_command(), SM_A::none);
     // The unit comes back with the new firmware and is read anew.
@@ -176,10 +185,34 @@ void TestSmA::read_back_gives_one_verdict()
     QTRY_VERIFY(w.record.count("DevConn") == 1);
     w.sm.set_command(SM_A::upload_and_compare);
     QTRY_VERIFY(w.record.from("A6").contains("A2"));
-    QCOMPARE(w.record.from("A6").mid(0, 4), (QStringList{"A6", "FwUploading", "FwUploadedMatches", "A2"}));
+    QCOMPARE(without_progress(w.record.from("A6")).mid(0, 4),
+             (QStringList{"A6", "FwUploading", "FwUploadedMatches", "A2"}));
     QTest::qWait(400);
     QCOMPARE(w.record.count("FwUploadedMatches") + w.record.count("FwUploadedDiffers"), 1);
     QCOMPARE(w.record.count("DevConn"), 1);
+}
+
+void TestSmA::download_reports_its_progress()
+{
+    use_configuration("default");
+    Worker w;
+    w.sm.start();
+    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    w.sm.set_command(SM_A::download);
+    QTRY_VERIFY(w.record.count("FwDownloaded") == 1);
+
+    // The reports come between the design's two signals, in order.
+    QStringList during = w.record.from("A5");
+    during = during.mid(0, during.indexOf("FwDownloaded") + 1);
+    QCOMPARE(during.mid(0, 3), (QStringList{"A5", "FwDownloading", "FwProgress"}));
+    QCOMPARE(during.last(), QStringLiteral("FwDownloaded"));
+    QCOMPARE(during.count("FwProgress"), during.size() - 3);
+    const QList<DFU::Progress> progress = w.record.progress();
+    for (int i = 1; i < progress.size(); ++i) {
+        QCOMPARE(progress[i].phase, DFU::Phase::write);
+        QVERIFY(progress[i].percent >= progress[i - 1].percent);
+    }
+    QCOMPARE(progress.last(), (DFU::Progress{DFU::Phase::write, 100, true}));
 }
 
 void TestSmA::command_waits_for_the_next_poll()
@@ -193,6 +226,18 @@ void TestSmA::command_waits_for_the_next_poll()
     QCOMPARE(w.sm.get_command(), SM_A::upload_and_compare);
     use_configuration("plug");
     QTRY_VERIFY(w.record.count("A6") == 1);
+    QVERIFY(w.record.contains_run({"DevConn", "A4", "A6", "FwUploading"}));
+}
+
+void TestSmA::command_ends_the_poll_pause()
+{
+    use_configuration("current_fw");
+    // A poll pause far longer than the test waits for the command to be taken.
+    Worker w(50, 60000);
+    w.sm.start();
+    QTRY_VERIFY(w.record.count("A4") == 1);
+    w.sm.set_command(SM_A::upload_and_compare);
+    QTRY_VERIFY(w.record.count("FwUploadedMatches") == 1);
     QVERIFY(w.record.contains_run({"DevConn", "A4", "A6", "FwUploading"}));
 }
 
