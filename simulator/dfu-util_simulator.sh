@@ -41,10 +41,20 @@ source "$script_dir/unit_images.sh" || exit "$EX_SCRIPT"
 
 # --- output as dfu-util writes it ----------------------------------------------------------
 
+# The dfu-util whose output is imitated: 0.9, or 0.11 with DFU_UTIL_SIMULATOR_DIALECT=0.11
+# (its banner, and an erase bar before the download bar).
+dialect_0_11() { [ "${DFU_UTIL_SIMULATOR_DIALECT:-0.9}" = 0.11 ]; }
+
 banner() {
-  printf 'dfu-util 0.9\n\n'
-  printf 'Copyright 2005-2009 Weston Schmidt, Harald Welte and OpenMoko Inc.\n'
-  printf 'Copyright 2010-2016 Tormod Volden and Stefan Schmidt\n'
+  if dialect_0_11; then
+    printf 'dfu-util 0.11\n\n'
+    printf 'Copyright 2005-2009 Weston Schmidt, Harald Welte and OpenMoko Inc.\n'
+    printf 'Copyright 2010-2021 Tormod Volden and Stefan Schmidt\n'
+  else
+    printf 'dfu-util 0.9\n\n'
+    printf 'Copyright 2005-2009 Weston Schmidt, Harald Welte and OpenMoko Inc.\n'
+    printf 'Copyright 2010-2016 Tormod Volden and Stefan Schmidt\n'
+  fi
   printf 'This program is Free Software and has ABSOLUTELY NO WARRANTY\n'
   printf 'Please report bugs to http://sourceforge.net/p/dfu-util/tickets/\n\n'
 }
@@ -126,7 +136,7 @@ transfer() {
   local steps step
   steps=$(clamp $(((total + 2047) / 2048)) 1 25)
   for step in $(seq 0 "$steps"); do
-    if [ -n "$break_at" ] && ((100 * step >= break_at * steps)); then
+    if [ -n "$break_at" ] && ((100 * step > break_at * steps)); then
       return 1
     fi
     progress_line "$what" $((total * step / steps)) "$total"
@@ -215,6 +225,7 @@ readonly configurations=(
   "failing_download:an M30 whose download fails; it stays in its bootloader"
   "no_return:an M30 that does not come back to its bootloader after a download"
   "slow:an M30 where every dfu-util run takes 32 s, longer than the tool waits"
+  "wedged:an M30 whose download stops part-way and hangs until the unit is unplugged"
   "plug:attach the unit of the present configuration"
   "unplug:remove the unit of the present configuration"
 )
@@ -247,6 +258,7 @@ prepare_config() {
     failing_download) download=fails ;;
     no_return) returns=no ;;
     slow) run_delay_s=32 ;;
+    wedged) download=wedges ;;
     *) return 1 ;;
   esac
   if [ "$otp_type" = blank ]; then
@@ -341,6 +353,14 @@ open_unit() {
   printf 'DFU mode device DFU version 011a\n'
   printf 'Device returned transfer size 2048\n'
   printf 'DfuSe interface name: "%s"\n' "${interface_name%%/*}"
+}
+
+# A unit that has stopped answering holds dfu-util until it is pulled out.
+wait_until_unplugged() {
+  while [ "$attached" = 1 ]; do
+    sleep_s 0.1
+    get_key attached 1
+  done
 }
 
 # Every run of the slow unit outlasts the tool's wait; the banner is out before the wait.
@@ -447,11 +467,24 @@ run_download() {
   ((size <= flash_size)) \
     || dfu_fail "$EX_IOERR" "$(printf 'Last page at 0x%08x is not writeable' $((flash_start + size - 1)))"
   printf 'Downloading to address = 0x%08x, size = %d\n' "$region_address" "$size"
-  if [ "$download" = fails ]; then
-    transfer Download "$size" "$(download_ms "$size")" 40
-    dfu_fail "$EX_IOERR" "Error during download get_status"
+  local write_ms
+  write_ms=$(download_ms "$size")
+  if dialect_0_11; then
+    # 0.11 erases the pages first, with a bar of its own; erasing and writing take about
+    # as long as each other, and together as long as 0.9's download.
+    write_ms=$((write_ms / 2))
+    transfer 'Erase   ' "$size" "$write_ms"
   fi
-  transfer Download "$size" "$(download_ms "$size")"
+  case "$download" in
+    fails)
+      transfer Download "$size" "$write_ms" 40
+      dfu_fail "$EX_IOERR" "Error during download get_status" ;;
+    wedges)
+      transfer Download "$size" "$write_ms" 40
+      wait_until_unplugged
+      dfu_fail "$EX_IOERR" "dfuse_download: libusb_control_transfer returned -4" ;;
+  esac
+  transfer Download "$size" "$write_ms"
   if [ "$download" = corrupts ]; then
     with_last_byte_flipped "$opt_download" "$size" | write_state_file flash.bin
   else
@@ -485,6 +518,7 @@ Usage: $script_name --dfu-util-command WORD [--fast-progress] DFU-UTIL-ARGUMENTS
 Stands in for dfu-util 0.9 in the Strobix upgrade tool's simulator mode (strobix-upgrade -s).
 WORD is one of version, list, upload_OTP, upload_FW, download_FW, setup_prepared_config.
 --fast-progress (or DFU_UTIL_SIMULATOR_FAST=1) makes every simulated delay short.
+DFU_UTIL_SIMULATOR_DIALECT=0.11 prints what dfu-util 0.11 prints instead of 0.9.
 
 The simulated unit lives in \$DFU_UTIL_SIMULATOR_STATE if set, else in
 \${TMPDIR:-/tmp}/dfu-util-simulator-<user id>. To prepare it:

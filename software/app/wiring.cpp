@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/program_objects.h"
+#include "app/progress_wiring.h"
 #include "app/worker_stop.h"
 #include "control/machines.h"
 #include "control/sm_b.h"
@@ -104,4 +105,6 @@ void add_connections(QApplication* app)
     if (logWindow)
         QObject::connect(new QShortcut(ctrl_l, logWindow->dialog),
                          &QShortcut::activated, &toggle_log_window);
+
+    add_progress_connections();
 }

@@ -52,6 +52,7 @@ void ProgressBar::startAutoProgress()
     const int span = maximum() - minimum();
     range = span < 2 ? 1 : span;
     setValue(minimum());
+    following = false;
     timer->setInterval(std::max(durationMs / range, minInterval));
     timer->start();
     elapsed.start();
@@ -69,4 +70,16 @@ void ProgressBar::increase()
         setValue(maximum());
         emit finished();
     }
+}
+
+void ProgressBar::followProgress(QString format, int value)
+{
+    timer->stop();
+    // The first real figure replaces the timer's guess, even a higher one; after it, the
+    // bar only moves on.
+    if (following && value < this->value())
+        return;
+    following = true;
+    setFormat(format);
+    setValue(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A bar that fills by elapsed time: dfu-util reports no progress the tool could show.
+// A bar that fills by elapsed time until real progress takes over: when dfu-util reports
+// how far it is, the bar follows that instead.
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -26,10 +27,14 @@ public slots:
     void startAutoProgress(QString format, double duration = -1);
     void startAutoProgress();
     void increase();
+    // Real progress: the timer gives way, and the value never moves backwards within a run.
+    void followProgress(QString format, int value);
 
 private:
     int range = 1;
     int minInterval = 50;
     QElapsedTimer elapsed;
     int durationMs = 10000;
+    // Real progress has taken over from the timer in the present run.
+    bool following = false;
 };

@@ -40,6 +40,48 @@ void configure(const QString& name)
 
 constexpr int unit_timeout_ms = 20000;
 
+// What the bar says where the "wedged" unit's download stops: the simulator draws 25
+// steps of the carried image and stops after the tenth.
+QString wedged_write()
+{
+    const qint64 size = QFileInfo(Files::path_in_external_dir(Files::desired_FW_fileName_bin)).size();
+    return QStringLiteral("Upgrading firmware: writing %1%").arg(100 * (size * 10 / 25) / size);
+}
+
+// What the bar showed each time its value changed: the value and the bar's text.
+class BarSteps : public QObject {
+public:
+    BarSteps()
+    {
+        connect(mainWindow->progressBar, &QProgressBar::valueChanged, this,
+                [this](int value) { steps << qMakePair(value, Screen::bar_format()); });
+    }
+    // The steps whose text matches `pattern`, in order, and where the first one stands.
+    QList<QPair<int, QString>> matching(const QString& pattern, int* first_at = nullptr) const
+    {
+        const QRegularExpression re(pattern);
+        QList<QPair<int, QString>> found;
+        for (int i = 0; i < steps.size(); ++i) {
+            if (!re.match(steps[i].second).hasMatch())
+                continue;
+            if (found.isEmpty() && first_at)
+                *first_at = i;
+            found << steps[i];
+        }
+        return found;
+    }
+    QList<QPair<int, QString>> steps;
+};
+
+// Rising values, each with dfu-util's percentage in its text, ending at `last`.
+void expect_real_progress(const QList<QPair<int, QString>>& steps, const QPair<int, QString>& last)
+{
+    QVERIFY(!steps.isEmpty());
+    for (int i = 1; i < steps.size(); ++i)
+        QVERIFY2(steps[i].first >= steps[i - 1].first, qPrintable(steps[i].second));
+    QCOMPARE(steps.last(), last);
+}
+
 }  // namespace
 
 class TestEndToEnd : public QObject {
@@ -92,6 +134,7 @@ private slots:
         GUI_cleanup(0);
     }
 
+    void happy_path_data();
     void happy_path();
     void unit_with_current_firmware();
     void situations_without_upgrade_data();
@@ -103,23 +146,59 @@ private slots:
     void unplugging_data();
     void unplugging();
     void leaving_stops_the_machines();
+    void leaving_during_a_download_stops_the_bar();
+    void a_unit_that_stops_answering_is_shown();
 };
+
+void TestEndToEnd::happy_path_data()
+{
+    QTest::addColumn<QByteArray>("dialect");
+    QTest::addColumn<bool>("erases");
+    // The dfu-util the simulator imitates: 0.9 erases inside its download bar, 0.11
+    // draws an erase bar of its own first.
+    QTest::newRow("dfu_util_0_9") << QByteArray("0.9") << false;
+    QTest::newRow("dfu_util_0_11") << QByteArray("0.11") << true;
+}
 
 void TestEndToEnd::happy_path()
 {
+    QFETCH(QByteArray, dialect);
+    QFETCH(bool, erases);
+    qputenv("DFU_UTIL_SIMULATOR_DIALECT", dialect);
     start("no_unit");
     expect_no_unit();
     configure("plug");
     expect_upgrade_offered("Connected to an M30 with firmware version C1");
 
+    const BarSteps bar;
     click_install();
-    QTRY_COMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware"));
+    QTRY_VERIFY(Screen::bar_format().startsWith(QStringLiteral("Upgrading firmware")));
     QVERIFY(Screen::bar_shown());
     // The unit leaves its bootloader to start the new firmware...
     expect_no_unit();
     // ...and comes back into it, so the tool reads it back and compares.
     expect_verified("Connected to an M30 with firmware version C2");
     QVERIFY(!Screen::button_enabled());
+
+    // The bar followed dfu-util: the erase (in the first half of the bar) when dfu-util
+    // shows one, the write, then the read-back, each rising with dfu-util's own figures.
+    int erase_at = -1;
+    int write_at = -1;
+    int read_back_at = -1;
+    const auto erase = bar.matching("^Upgrading firmware: erasing \\d+%$", &erase_at);
+    const auto write = bar.matching("^Upgrading firmware: writing \\d+%$", &write_at);
+    const auto read_back = bar.matching("^Uploading & verifying \\d+%$", &read_back_at);
+    if (erases) {
+        expect_real_progress(erase, {50, "Upgrading firmware: erasing 100%"});
+        QVERIFY(erase_at < write_at);
+    } else {
+        QVERIFY(erase.isEmpty());
+    }
+    expect_real_progress(write, {100, "Upgrading firmware: writing 100%"});
+    if (erases)
+        QVERIFY(write.first().first >= 50);
+    expect_real_progress(read_back, {100, "Uploading & verifying 100%"});
+    QVERIFY(write_at < read_back_at);
 }
 
 void TestEndToEnd::unit_with_current_firmware()
@@ -235,6 +314,42 @@ void TestEndToEnd::leaving_stops_the_machines()
     // The window stays; closing it ends the event loop with 0.
     QTimer::singleShot(100, mainWindow.data(), &QWidget::close);
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestEndToEnd::leaving_during_a_download_stops_the_bar()
+{
+    start("wedged");
+    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    click_install();
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), wedged_write(), unit_timeout_ms);
+    const int stuck_at = Screen::bar_value();
+    QVERIFY(stuck_at > 0);
+
+    QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
+
+    QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
+    QCOMPARE(Screen::bar_value(), stuck_at);
+    QVERIFY(Screen::bar_shown());
+    QVERIFY(!mainWindow->progressBar->timer->isActive());
+    QTest::qWait(1500);
+    QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
+    QCOMPARE(Screen::bar_value(), stuck_at);
+}
+
+void TestEndToEnd::a_unit_that_stops_answering_is_shown()
+{
+    start("wedged");
+    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    click_install();
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), wedged_write(), unit_timeout_ms);
+    const int stuck_at = Screen::bar_value();
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("Upgrading firmware: no answer from the unit"),
+                              45000);
+    QCOMPARE(Screen::bar_value(), stuck_at);
+    QVERIFY(Screen::bar_shown());
+    // Pulling the unit out ends dfu-util, and the window starts over.
+    configure("unplug");
+    expect_no_unit();
 }
 
 int main(int argc, char** argv)

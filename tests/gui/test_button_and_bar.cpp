@@ -145,6 +145,29 @@ private slots:
         QCOMPARE(bar.value(), 0);
     }
 
+    void real_progress_takes_over_from_the_timer()
+    {
+        ProgressBar bar(nullptr);
+        bar.startAutoProgress(QStringLiteral("Uploading & verifying"), 0.2);
+        QTRY_VERIFY(bar.value() > 30);
+
+        // dfu-util's first figure replaces the timer's guess; then the bar only moves on.
+        bar.followProgress(QStringLiteral("Uploading & verifying 10%"), 10);
+        QVERIFY(!bar.timer->isActive());
+        QCOMPARE(bar.value(), 10);
+        bar.followProgress(QStringLiteral("Uploading & verifying 40%"), 40);
+        bar.followProgress(QStringLiteral("Uploading & verifying 30%"), 30);
+        QCOMPARE(bar.value(), 40);
+        QCOMPARE(bar.format(), QStringLiteral("Uploading & verifying 40%"));
+        QTest::qWait(300);
+        QCOMPARE(bar.value(), 40);
+
+        // A new run starts from nothing again.
+        bar.startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
+        bar.followProgress(QStringLiteral("Upgrading firmware: writing 5%"), 5);
+        QCOMPARE(bar.value(), 5);
+    }
+
     void increase_before_any_start_changes_nothing()
     {
         ProgressBar bar(nullptr);

@@ -1,0 +1,45 @@
+#include "app/progress_view.h"
+
+void ProgressView::start(Run run)
+{
+    run_ = run;
+    erase_seen_ = false;
+}
+
+void ProgressView::end()
+{
+    run_ = Run::none;
+}
+
+QString ProgressView::words() const
+{
+    return run_ == Run::read_back ? QStringLiteral("Uploading & verifying") : QStringLiteral("Upgrading firmware");
+}
+
+ProgressView::Bar ProgressView::progress(const DFU::Progress& progress)
+{
+    // Full only when dfu-util says the phase is done, not at a 100 % still being written.
+    const int percent = progress.done ? 100 : qMin(progress.percent, 99);
+    switch (progress.phase) {
+    case DFU::Phase::erase:
+        erase_seen_ = true;
+        return {QStringLiteral("%1: erasing %2%").arg(words()).arg(progress.percent), percent / 2};
+    case DFU::Phase::write: {
+        const int value = erase_seen_ ? 50 + percent / 2 : percent;
+        return {QStringLiteral("%1: writing %2%").arg(words()).arg(progress.percent), value};
+    }
+    case DFU::Phase::read_back:
+        return {QStringLiteral("%1 %2%").arg(words()).arg(progress.percent), percent};
+    }
+    return {};
+}
+
+QString ProgressView::no_answer() const
+{
+    return words() + QStringLiteral(": no answer from the unit");
+}
+
+QString ProgressView::stopped() const
+{
+    return words() + QStringLiteral(": stopped");
+}

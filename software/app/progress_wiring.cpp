@@ -1,0 +1,61 @@
+#include "app/progress_wiring.h"
+
+#include "app/program_objects.h"
+#include "app/progress_view.h"
+#include "control/machines.h"
+#include "control/sm_a.h"
+#include "control/sm_b.h"
+#include "gui/progress_bar.h"
+
+#include <QTimer>
+
+namespace {
+
+ProgressView view;
+
+ProgressBar* progress_bar()
+{
+    return mainWindow ? mainWindow->progressBar : nullptr;
+}
+
+void end_run()
+{
+    view.end();
+}
+
+}  // namespace
+
+void add_progress_connections()
+{
+    MainWindow* window = mainWindow.data();
+    QObject::connect(sm_B, &SM_B::sig_DoDownload, [] { view.start(ProgressView::Run::download); });
+    QObject::connect(sm_B, &SM_B::sig_UploadingVerifying, [] { view.start(ProgressView::Run::read_back); });
+
+    // The worker's reports come from its own thread; the window's thread shows them.
+    QObject::connect(sm_A, &SM_A::sig_FwProgress, window, [](const DFU::Progress& progress) {
+        ProgressBar* bar = progress_bar();
+        if (!bar || !view.running())
+            return;
+        const ProgressView::Bar shown = view.progress(progress);
+        bar->followProgress(shown.format, shown.value);
+    });
+    QObject::connect(sm_A, &SM_A::sig_FwNoAnswer, window, [] {
+        ProgressBar* bar = progress_bar();
+        if (!bar || !view.running())
+            return;
+        bar->timer->stop();
+        bar->setFormat(view.no_answer());
+    });
+    QObject::connect(sm_A, &SM_A::sig_FwDownloaded, window, &end_run);
+    QObject::connect(sm_A, &SM_A::sig_FwUploadedMatches, window, &end_run);
+    QObject::connect(sm_A, &SM_A::sig_FwUploadedDiffers, window, &end_run);
+
+    QObject::connect(window, &MainWindow::finished, [] {
+        ProgressBar* bar = progress_bar();
+        if (!bar || !view.running())
+            return;
+        bar->timer->stop();
+        bar->setFormat(view.stopped());
+        view.end();
+    });
+}
