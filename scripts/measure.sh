@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Prints figures of the built tool (build first: bash scripts/build.sh):
 #   - time from start to the window shown,
-#   - CPU share of the tool and its dfu-util children while it scans with no unit,
+#   - CPU share while it scans with no unit: the tool itself, and its dfu-util -l runs,
 #   - peak memory,
 #   - one simulated upgrade in fast mode from the click to the verdict, against the sum
-#     of the same dfu-util runs made directly.
+#     of the same dfu-util runs made directly, and what the tool adds to them.
 # Runs the tool under its own Xvfb; needs Xvfb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +36,9 @@ wait_for_log() {
   for _ in $(seq 600); do grep -q -F -- "$1" "$work/log" 2>/dev/null && return 0; sleep 0.05; done
   echo "measure: the tool never logged '$1'" >&2; exit 1
 }
-cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
+# CPU ticks of the process itself, and of the children it has waited for (its dfu-util runs).
+own_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+child_ticks() { awk '{print $16 + $17}' "/proc/$1/stat"; }
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
 start_tool() {
@@ -62,12 +64,15 @@ shown=$(now_ms)
 wait_for_log "Starting sm_A"
 echo "window shown after        $(ms_between "$launched" "$shown") ms (from the launch, as xdotool sees it)"
 sleep 2
-ticks0=$(cpu_ticks "$tool_pid") t0=$(now_ms)
+own0=$(own_ticks "$tool_pid") children0=$(child_ticks "$tool_pid") t0=$(now_ms)
 sleep "$scan_seconds"
-ticks1=$(cpu_ticks "$tool_pid") t1=$(now_ms)
+own1=$(own_ticks "$tool_pid") children1=$(child_ticks "$tool_pid") t1=$(now_ms)
 hz=$(getconf CLK_TCK)
-awk -v d=$((ticks1 - ticks0)) -v hz="$hz" -v ms=$((t1 - t0)) \
-  'BEGIN { printf "CPU while scanning        %.1f %% of one core (tool and its dfu-util runs)\n", 100 * d / hz / (ms / 1000) }'
+awk -v own=$((own1 - own0)) -v children=$((children1 - children0)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {
+  s = ms / 1000
+  printf "CPU while scanning        %.1f %% of one core in all\n", 100 * (own + children) / hz / s
+  printf "  the tool itself         %.1f %%\n", 100 * own / hz / s
+  printf "  its dfu-util -l runs    %.1f %%\n", 100 * children / hz / s }'
 echo "peak memory (VmHWM)       $(($(peak_kib "$tool_pid") / 1024)) MiB"
 stop_tool
 
@@ -103,9 +108,10 @@ run upload_FW -d 0483 -a 0 -s 0x08000000:2048 -U "$work/info.out"
 run upload_FW -d 0483 -a 0 -s "0x08000000:$(stat -c %s "$work/firmware.bin")" -U "$work/flash.out"
 t3=$(now_ms)
 runs=$(( (t1 - t0) + (t3 - t2) )) away=$((t2 - t1))
-awk -v r="$runs" -v a="$away" 'BEGIN {
+awk -v r="$runs" -v a="$away" -v c="$clicked" -v v="$verdict" 'BEGIN {
   printf "direct: dfu-util runs     %.2f s (download, list, three read-outs)\n", r / 1000
   printf "        unit away         %.2f s (after leave, until listed again)\n", a / 1000
-  printf "        together          %.2f s\n", (r + a) / 1000 }'
-echo "The rest of the tool's time is its rhythm: a scan every 0.5 s while no unit is there,"
-echo "a poll every 1 s while one is served, and the command taken at the next poll."
+  printf "        together          %.2f s\n", (r + a) / 1000
+  printf "added by the tool         %.2f s\n", (v - c) - (r + a) / 1000 }'
+echo "What the tool adds is its rhythm: a scan every 0.5 s while no unit is there, so the"
+echo "returning unit is seen up to half a second late, and the scans and reads it makes."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the built tool under Xvfb against the simulated unit, one
-# picture per situation, into docs/. Needs Xvfb, xdotool and imagemagick's import.
+# picture per situation, into docs/ (or the folder given). Needs Xvfb, xdotool and
+# imagemagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=$PWD/build/bin/strobix-upgrade
@@ -10,34 +11,52 @@ out=${1:-docs}
 mkdir -p "$out"
 [ -x "$tool" ] || { echo "screenshots: build first (bash scripts/build.sh)" >&2; exit 1; }
 
-# shot NAME CONFIGURATION SECONDS_BEFORE [click SECONDS_AFTER] [log]
+# shot NAME CONFIGURATION STEP...
+# Steps, in order: wait:SECONDS, log:TEXT (until the tool's log holds TEXT), click (the
+# install button), key:KEY, logwindow (Ctrl+L, and the picture takes the whole screen).
+# SHOT_ENV may name VARIABLE=VALUE pairs for the tool and its simulated dfu-util.
 shot() {
-  local name=$1 configuration=$2 wait_s=$3 action=${4:-} after_s=${5:-0}
+  local name=$1 configuration=$2
+  shift 2
   local state tmp
   state=$(mktemp -d) tmp=$(mktemp -d)
   DFU_UTIL_SIMULATOR_STATE=$state "$simulator" --dfu-util-command setup_prepared_config "$configuration" >/dev/null
-  DFU_UTIL_SIMULATOR_STATE=$state TMPDIR=$tmp xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' bash -c '
-    "$0" -s -l 2>/dev/null &
+  # shellcheck disable=SC2086
+  env ${SHOT_ENV:-} DFU_UTIL_SIMULATOR_STATE="$state" TMPDIR="$tmp" \
+    xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' bash -c '
+    tool=$1 title=$2 picture=$3 log=$4
+    shift 4
+    "$tool" -s -l 2>"$log" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
-    sleep "$2"
-    case "$3" in
-      click) xdotool mousemove --window "$window" 332 437 click 1; sleep "$4" ;;
-      log)   xdotool windowfocus --sync "$window" key ctrl+l; sleep 1 ;;
-    esac
-    if [ "$3" = log ]; then import -window root "$5"; else import -window "$window" "$5"; fi
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+    whole_screen=0
+    for step in "$@"; do
+      case "$step" in
+        wait:*) sleep "${step#wait:}" ;;
+        log:*) for _ in $(seq 1200); do grep -q -F -- "${step#log:}" "$log" && break; sleep 0.05; done ;;
+        click) xdotool mousemove --window "$window" 332 437 click 1 ;;
+        key:*) xdotool windowfocus --sync "$window" key "${step#key:}" ;;
+        logwindow) xdotool windowfocus --sync "$window" key ctrl+l; sleep 1; whole_screen=1 ;;
+      esac
+    done
+    if [ "$whole_screen" = 1 ]; then import -window root "$picture"; else import -window "$window" "$picture"; fi
     kill "$pid"; wait "$pid" 2>/dev/null || true' \
-    "$tool" "$title" "$wait_s" "$action" "$after_s" "$out/$name.png"
+    _ "$tool" "$title" "$out/$name.png" "$tmp/log" "$@"
   # The desktop is black and empty: keep only the windows on it.
-  [ "$action" = log ] && convert "$out/$name.png" -trim +repage "$out/$name.png"
+  case " $* " in *" logwindow "*) convert "$out/$name.png" -trim +repage "$out/$name.png" ;; esac
   rm -rf "$state" "$tmp"
   echo "screenshots: $out/$name.png"
 }
 
-shot no-unit no_unit 3
-shot upgrade-offered default 4
-shot upgrading default 4 click 3
-shot verified current_fw 6
-shot differs corrupt_write 4 click 19
-shot other-product other_product 4
-shot log-window default 4 log
+shot no-unit no_unit wait:3
+shot upgrade-offered default wait:4
+shot upgrading default wait:4 click wait:5
+shot verified current_fw wait:6
+shot differs corrupt_write wait:4 click wait:19
+shot other-product other_product wait:4
+shot log-window default wait:4 logwindow
+# The bar following dfu-util.
+SHOT_ENV=DFU_UTIL_SIMULATOR_DIALECT=0.11 shot bar-erasing default wait:4 click wait:3
+shot bar-reading-back current_fw log:0x08000000:709412 wait:0.7
+shot bar-no-answer wedged wait:4 click log:"No answer from the unit" wait:0.5
+shot bar-stopped wedged wait:4 click wait:3 key:Escape wait:1

@@ -1,5 +1,8 @@
 #include "gui/progress_bar.h"
 
+#include <QFontMetrics>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -19,6 +22,10 @@ QProgressBar::chunk {
     width: 5px;
 }
 )";
+
+// Room the bar's border and rounded corners leave for its text.
+constexpr int text_margin_px = 16;
+constexpr int smallest_point_size = 7;
 
 }  // namespace
 
@@ -82,4 +89,18 @@ void ProgressBar::followProgress(QString format, int value)
     following = true;
     setFormat(format);
     setValue(value);
+}
+
+void ProgressBar::paintEvent(QPaintEvent*)
+{
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    QFont fitted = font();
+    const int room = width() - text_margin_px;
+    while (fitted.pointSize() > smallest_point_size && QFontMetrics(fitted).horizontalAdvance(option.text) > room)
+        fitted.setPointSize(fitted.pointSize() - 1);
+    QStylePainter painter(this);
+    painter.setFont(fitted);
+    option.fontMetrics = QFontMetrics(fitted);
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }

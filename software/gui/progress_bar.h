@@ -19,6 +19,10 @@ public:
     // The wiring stops it when the outcome of an upgrade arrives.
     QTimer* timer;
 
+protected:
+    // Draws the bar's text in a smaller font when it would not fit the bar otherwise.
+    void paintEvent(QPaintEvent* event) override;
+
 signals:
     void finished();
 
