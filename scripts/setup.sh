@@ -13,6 +13,8 @@ packages=(
   python3 python3-fonttools fonts-inter
   # running the window without a desktop, driving it and looking at it
   xvfb xauth imagemagick fontconfig xdotool libx11-dev
+  # fuzzing: clang with libFuzzer and the sanitizers' runtimes, llvm-symbolizer for their reports
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
