@@ -189,6 +189,8 @@ load_state() {
   get_key attached 1
   get_key serials "$first_serial"
   get_key otp_readout works
+  get_key access granted
+  get_key readback works
   get_key download stores
   get_key returns yes
   get_key run_delay_s 0
@@ -216,8 +218,10 @@ readonly configurations=(
   "other_product:a Q7 (type 43) with its own firmware, revision B7"
   "another_unit:a second unit, a Q7 with its own serial number, in place of the first"
   "fw_mismatch:an M30 whose flash holds Q7 firmware"
+  "another_fw_mismatch:a second unit (a serial of its own), an M30 whose flash holds Q7 firmware"
   "unknown_type:a unit whose product record names type 0x63, which no product has"
   "unreadable:reading the product record fails as a broken USB transfer does"
+  "no_access:a unit this computer does not let dfu-util open (no udev rule)"
   "no_unit:no unit attached"
   "two_units:two M30 units attached"
   "bad_serial:an M30 whose serial number dfu-util cannot read (serial=\"UNKNOWN\")"
@@ -226,6 +230,8 @@ readonly configurations=(
   "no_return:an M30 that does not come back to its bootloader after a download"
   "slow:an M30 where every dfu-util run takes 32 s, longer than the tool waits"
   "wedged:an M30 whose download stops part-way and hangs until the unit is unplugged"
+  "vanish_download:an M30 that drops off the bus part-way through a download (once) and comes back half written"
+  "vanish_readback:an M30 that drops off the bus part-way through the read-back (once) and comes back"
   "plug:attach the unit of the present configuration"
   "unplug:remove the unit of the present configuration"
 )
@@ -238,7 +244,8 @@ carried_firmware() {
 prepare_config() {
   local name=$1
   local otp_type=30 fw_type=30 fw_name=Wren fw_rev=C1 flash_image=""
-  local attached=1 serials=$first_serial otp_readout=works download=stores returns=yes run_delay_s=0
+  local attached=1 serials=$first_serial otp_readout=works access=granted readback=works download=stores
+  local returns=yes run_delay_s=0
   case "$name" in
     default) ;;
     current_fw)
@@ -250,7 +257,9 @@ prepare_config() {
     another_unit) otp_type=43 fw_type=43 fw_name=Okapi fw_rev=B7 serials=$second_serial ;;
     fw_mismatch) fw_type=43 fw_name=Okapi fw_rev=B7 ;;
     unknown_type) otp_type=99 ;;
+    another_fw_mismatch) fw_type=43 fw_name=Okapi fw_rev=B7 serials=$second_serial ;;
     unreadable) otp_readout=fails ;;
+    no_access) access=denied ;;
     no_unit) attached=0 ;;
     two_units) serials="$first_serial $second_serial" ;;
     bad_serial) serials=UNKNOWN ;;
@@ -259,6 +268,8 @@ prepare_config() {
     no_return) returns=no ;;
     slow) run_delay_s=32 ;;
     wedged) download=wedges ;;
+    vanish_download) download=vanishes ;;
+    vanish_readback) readback=vanishes ;;
     *) return 1 ;;
   esac
   if [ "$otp_type" = blank ]; then
@@ -274,6 +285,8 @@ prepare_config() {
   set_key attached "$attached"
   set_key serials "$serials"
   set_key otp_readout "$otp_readout"
+  set_key access "$access"
+  set_key readback "$readback"
   set_key download "$download"
   set_key returns "$returns"
   set_key run_delay_s "$run_delay_s"
@@ -340,6 +353,10 @@ open_unit() {
     read -r -a found_serials <<<"$serials"
     found=${#found_serials[@]}
   fi
+  if ((found > 0)) && [ "$access" = denied ]; then
+    printf 'dfu-util: Cannot open DFU device 0483:df11\n' >&2
+    found=0
+  fi
   ((found > 0)) || dfu_fail "$EX_IOERR" "No DFU capable USB device available"
   ((found == 1)) || dfu_fail "$EX_IOERR" "More than one DFU capable USB device found! Try \`--list' and specify the serial number or disconnect all but one device"
   local interface_name=${alt_names[opt_alt]#@}
@@ -353,6 +370,15 @@ open_unit() {
   printf 'DFU mode device DFU version 011a\n'
   printf 'Device returned transfer size 2048\n'
   printf 'DfuSe interface name: "%s"\n' "${interface_name%%/*}"
+}
+
+# The unit drops off the bus in the middle of a transfer and is back in its bootloader a
+# little later; it does so once, so that the next try goes through.
+drop_off_the_bus() {
+  set_key "$1" "$2"
+  read_clock
+  set_key back_in_dfu_at_ms $((now_ms + $(away_ms)))
+  dfu_fail "$EX_IOERR" "$3: libusb_control_transfer returned -4"
 }
 
 # A unit that has stopped answering holds dfu-util until it is pulled out.
@@ -380,10 +406,15 @@ run_list() {
   banner
   slow_unit_delay
   unit_in_dfu_mode && device_filter_matches || return 0
+  if [ "$access" = denied ]; then
+    printf 'dfu-util: Cannot open DFU device 0483:df11\n' >&2
+    return 0
+  fi
   local serial alt unit=0
   for serial in $serials; do
     unit=$((unit + 1))
     for alt in 3 2 1 0; do
+      [ "$serial" = UNKNOWN ] && printf 'dfu-util: Failed to retrieve string descriptor 3\n' >&2
       printf 'Found DFU: [0483:df11] ver=2200, devnum=%u, cfg=1, intf=0, path="1-%u", alt=%u, name="%s", serial="%s"\n' \
         $((6 + unit)) "$unit" "$alt" "${alt_names[alt]}" "$serial"
     done
@@ -426,6 +457,12 @@ run_upload() {
   fi
   local readable=$((size - offset))
   ((readable > region_length)) && readable=$region_length
+  # The flash information block is read in one 2048-byte piece; only the read-back is long.
+  if [ "$memory" = flash.bin ] && [ "$readback" = vanishes ] && ((region_length > 2048)); then
+    memory_bytes "$state_dir/$memory" "$offset" $((readable * 2 / 5)) >>"$opt_upload"
+    transfer Upload "$region_length" "$(upload_ms "$region_length")" 40
+    drop_off_the_bus readback works dfuse_upload
+  fi
   memory_bytes "$state_dir/$memory" "$offset" "$readable" >>"$opt_upload"
   if ((readable < region_length)); then
     progress_line Upload "$readable" "$region_length"
@@ -483,6 +520,12 @@ run_download() {
       transfer Download "$size" "$write_ms" 40
       wait_until_unplugged
       dfu_fail "$EX_IOERR" "dfuse_download: libusb_control_transfer returned -4" ;;
+    vanishes)
+      transfer Download "$size" "$write_ms" 40
+      # What was written so far replaces the old firmware; the rest stays as it was.
+      { head -c $((size * 2 / 5)) "$opt_download"; tail -c +$((size * 2 / 5 + 1)) "$state_dir/flash.bin"; } \
+        | write_state_file flash.bin
+      drop_off_the_bus download stores dfuse_download ;;
   esac
   transfer Download "$size" "$write_ms"
   if [ "$download" = corrupts ]; then

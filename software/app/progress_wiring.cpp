@@ -46,9 +46,8 @@ void add_progress_connections()
         bar->timer->stop();
         bar->setFormat(view.no_answer());
     });
-    QObject::connect(sm_A, &SM_A::sig_FwDownloaded, window, &end_run);
-    QObject::connect(sm_A, &SM_A::sig_FwUploadedMatches, window, &end_run);
-    QObject::connect(sm_A, &SM_A::sig_FwUploadedDiffers, window, &end_run);
+    QObject::connect(sm_A, &SM_A::sig_DownloadEnded, window, &end_run);
+    QObject::connect(sm_A, &SM_A::sig_ReadBackEnded, window, &end_run);
 
     QObject::connect(window, &MainWindow::finished, [] {
         ProgressBar* bar = progress_bar();

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/program_objects.h"
+#include "app/notice_wiring.h"
 #include "app/progress_wiring.h"
 #include "app/worker_stop.h"
 #include "control/machines.h"
@@ -107,4 +108,5 @@ void add_connections(QApplication* app)
                          &QShortcut::activated, &toggle_log_window);
 
     add_progress_connections();
+    add_notice_connections();
 }

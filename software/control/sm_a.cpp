@@ -27,6 +27,10 @@ SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString upl
 {
     qRegisterMetaType<DFU::DeviceInfo>();
     qRegisterMetaType<DFU::Progress>();
+    qRegisterMetaType<DFU::ScanResult>();
+    qRegisterMetaType<DFU::Failure>();
+    qRegisterMetaType<DFU::DownloadOutcome>();
+    qRegisterMetaType<DFU::Verification>();
     // Queued when emitted by the worker thread, direct when emitted in this object's own
     // thread: either way the copy is in place before sig_DevConn is handled.
     connect(this, &SM_A::sig_DevConnInfo, this,
@@ -92,6 +96,13 @@ TransferWatch SM_A::transfer_watch()
                           }});
 }
 
+DFU::ScanResult SM_A::scan()
+{
+    const DFU::ScanResult result = DFU::make_scan();
+    emit sig_Scanned(result);
+    return result;
+}
+
 bool SM_A::still_the_same_unit(const DFU::ScanResult& scan) const
 {
     return scan.status == 0 && scan.devices.size() == 1 && scan.devices.front().serial == last_serial;
@@ -142,22 +153,26 @@ SM_A::State SM_A::state_A2()
 {
     emit sig_A2_entered();
     emit sig_scanning();
-    const DFU::ScanResult scan = DFU::make_scan();
+    const DFU::ScanResult found = scan();
     if (is_stopping())
         return State::A2;
-    if (scan.status != 0 || scan.devices.size() != 1)
+    if (found.status != 0 || found.devices.size() != 1)
         return State::A0;
-    const DFU::DeviceItem& unit = scan.devices.front();
+    const DFU::DeviceItem& unit = found.devices.front();
     if (unit.serial == last_serial)
         return State::A4;
 
     emit sig_readingInfo();
     emit sig_NoDevConn();
     last_serial = unit.serial;
+    // Nothing of a unit read before may be taken for this one's: a firmware that is not
+    // accepted leaves the revision as it was.
+    device_info = DFU::DeviceInfo();
     const DFU::CommandResult result = DFU::read_device_info(&unit, &device_info);
     if (is_stopping())
         return State::A2;
     if (result.exit_code != 0) {
+        emit sig_DeviceReadFailed(DFU::failure_of(result));
         emit sig_DeviceError(result.output);
         return State::A7;
     }
@@ -184,9 +199,20 @@ SM_A::State SM_A::state_A5()
 {
     set_command(none);
     emit sig_A5_entered();
+    // The command may have been given for a unit that has been swapped since it was
+    // read: the image goes only into the unit it was offered for.
+    const DFU::ScanResult found = scan();
+    if (is_stopping())
+        return State::A5;
+    if (!still_the_same_unit(found)) {
+        qInfo() << "Not downloading: the unit was changed since it was read";
+        emit sig_DownloadEnded({DFU::DownloadOutcome::unit_changed, DFU::Failure()});
+        return State::A0;
+    }
     emit sig_FwDownloading();
     TransferWatch watch = transfer_watch();
-    DFU::download_FW_to_device(desired_FW_bin_path, &watch);
+    const DFU::CommandResult run = DFU::download_FW(desired_FW_bin_path, &watch);
+    emit sig_DownloadEnded(DFU::download_outcome(run));
     emit sig_FwDownloaded();
     return State::A0;
 }
@@ -197,11 +223,12 @@ SM_A::State SM_A::state_A6()
     emit sig_A6_entered();
     emit sig_FwUploading();
     TransferWatch watch = transfer_watch();
-    const bool ok = DFU::upload_and_compare_FW_bin(desired_FW_bin_path, uploaded_FW_bin_path, &watch);
+    const DFU::Verification verification = DFU::verify_FW_bin(desired_FW_bin_path, uploaded_FW_bin_path, &watch);
     // A read-back cut short by a stop request is no verdict.
     if (is_stopping())
         return State::A6;
-    if (ok) {
+    emit sig_ReadBackEnded(verification);
+    if (verification.outcome == DFU::Verification::matches) {
         qDebug() << "Uploaded FW matches";
         emit sig_FwUploadedMatches();
     } else {
@@ -220,7 +247,7 @@ SM_A::State SM_A::state_A7()
         pause(poll_interval_ms);
         if (is_stopping())
             return State::A7;
-        if (!still_the_same_unit(DFU::make_scan()))
+        if (!still_the_same_unit(scan()))
             return State::A0;
     }
 }

@@ -6,7 +6,10 @@
 #include "control/transfer_watch.h"
 #include "dfu/cancel_token.h"
 #include "dfu/device_info.h"
+#include "dfu/failure.h"
+#include "dfu/firmware_transfer.h"
 #include "dfu/progress.h"
+#include "dfu/scan.h"
 
 #include <QMutex>
 #include <QString>
@@ -45,15 +48,25 @@ signals:
     void sig_NoDevConn();
     void sig_DevConn();
     void sig_scanning();
+    // What each scan saw, for telling a person what is attached.
+    void sig_Scanned(DFU::ScanResult scan);
     void sig_readingInfo();
+    // Why reading a newly seen unit failed; emitted right before sig_DeviceError.
+    void sig_DeviceReadFailed(DFU::Failure failure);
     void sig_DeviceError(QString message);
     void sig_FwDownloading();
     // How far the download or read-back under way is, as dfu-util reports it.
     void sig_FwProgress(DFU::Progress progress);
     // The download or read-back under way has shown no progress for 30 seconds.
     void sig_FwNoAnswer();
+    // How the download ended: before sig_FwDownloaded, or alone when another unit was
+    // found attached and nothing was written.
+    void sig_DownloadEnded(DFU::DownloadOutcome outcome);
     void sig_FwDownloaded();
     void sig_FwUploading();
+    // How the read-back ended, telling a flash that differs from one that could not be
+    // read; emitted right before the verdict.
+    void sig_ReadBackEnded(DFU::Verification verification);
     void sig_FwUploadedDiffers();
     void sig_FwUploadedMatches();
     void sig_A0_entered();
@@ -87,6 +100,8 @@ private:
     TransferWatch transfer_watch();
     // Exactly one unit, the one whose information was read last.
     bool still_the_same_unit(const DFU::ScanResult& scan) const;
+    // A scan, reported by sig_Scanned.
+    DFU::ScanResult scan();
 
     DFU::DeviceInfo device_info;
     QString desired_FW_dfu_path;

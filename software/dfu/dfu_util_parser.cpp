@@ -37,6 +37,7 @@ DfuUtilParser::DfuUtilParser(QString const& output)
         if (!serial.hasMatch()) {
             qDebug() << line;
             status = no_dfu_device;
+            unreadable_serial = true;
             return;
         }
         const QString text = serial.captured(1);

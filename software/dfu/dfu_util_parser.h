@@ -23,4 +23,7 @@ public:
     std::vector<QString> serials;
     // Set only when the whole output was parsed.
     int serial_count = 0;
+    // Parsing stopped at a counted line whose serial could not be read: a unit is there,
+    // but dfu-util could not read its serial number.
+    bool unreadable_serial = false;
 };

@@ -12,15 +12,27 @@ ScanResult scan_for_devices(QString output)
     for (const QString& serial : parser.serials)
         result.devices.push_back(DeviceItem{serial});
     result.status = parser.status == DfuUtilParser::one_dfu_device ? 0 : 1;
+    result.unreadable_unit = parser.unreadable_serial;
     return result;
 }
 
 ScanResult make_scan()
 {
     const CommandResult run = run_command(CmdID::list, {});
-    if (run.exit_code != 0)
-        return ScanResult();
-    return scan_for_devices(run.output);
+    ScanResult result = run.exit_code == 0 ? scan_for_devices(run.output) : ScanResult();
+    result.trouble = failure_of(run);
+    return result;
+}
+
+Attached attached(const ScanResult& scan)
+{
+    if (scan.trouble.access_denied)
+        return Attached::no_access;
+    if (scan.devices.size() > 1)
+        return Attached::several;
+    if (scan.unreadable_unit)
+        return Attached::unreadable;
+    return scan.status == 0 ? Attached::one : Attached::none;
 }
 
 }  // namespace DFU

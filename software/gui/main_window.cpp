@@ -3,11 +3,13 @@
 #include "files/support_misc.h"
 #include "gui/install_button.h"
 #include "gui/progress_bar.h"
+#include "gui/settings.h"
 #include "gui/window_geometry.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 
@@ -98,4 +100,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         // Swallowed: no other key may travel on to a parent.
         break;
     }
+}
+
+void MainWindow::showNotice(const QString& text)
+{
+    if (!noticeLabel)
+        return;
+    if (text.isEmpty()) {
+        noticeLabel->clear();
+        noticeLabel->hide();
+        return;
+    }
+    // dfu-util's words may hold characters that mean something in rich text.
+    noticeLabel->setText(guiSettings->gui.text(QStringLiteral("notice")).arg(text.toHtmlEscaped()));
+    noticeLabel->show();
 }

@@ -28,6 +28,8 @@ public:
     double scale = 1.0;
     InstallButton* installButton = nullptr;
     ProgressBar* progressBar = nullptr;
+    // The notice line; null when the settings place none.
+    QLabel* noticeLabel = nullptr;
 
 signals:
     void finished();
@@ -38,6 +40,8 @@ public slots:
     void disableDownload();
     void toggleDownload();
     void updateDownloadMode();
+    // Shows a notice in the notice line, framed as the settings say; an empty one hides it.
+    void showNotice(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

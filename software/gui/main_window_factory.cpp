@@ -4,6 +4,7 @@
 #include "gui/install_button.h"
 #include "gui/labels.h"
 #include "gui/main_window.h"
+#include "gui/notice_label.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
 
@@ -39,6 +40,7 @@ MainWindow* MainWindow_factory(const Settings::Settings* settings, QWidget* pare
     auto* window = new MainWindow(settings, parent);
     window->installButton = new InstallButton(window);
     add_labels(settings, window, simulator);
+    add_notice_label(settings, window);
     window->updateDownloadMode();
     window->progressBar = new ProgressBar(window);
     window->setupGeometry();

@@ -7,5 +7,6 @@ target_sources(strobix PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/labels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notice_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_factory.cpp
 )

@@ -12,6 +12,7 @@
 #include "gui/install_button.h"
 #include "gui/progress_bar.h"
 #include "simulation/simulator.h"
+#include "support/log_capture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +32,12 @@ struct Screen {
     static QString bar_format() { return mainWindow->progressBar->format(); }
     static int bar_value() { return mainWindow->progressBar->value(); }
     static bool button_enabled() { return mainWindow->installButton->isEnabled(); }
+    // The notice line's words, or nothing while it is hidden.
+    static QString notice()
+    {
+        const QLabel* label = mainWindow->noticeLabel;
+        return label->isHidden() ? QString() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    }
 };
 
 void configure(const QString& name)
@@ -39,6 +46,25 @@ void configure(const QString& name)
 }
 
 constexpr int unit_timeout_ms = 20000;
+
+// The notices of the default settings file, word for word.
+const QString no_access_notice = QStringLiteral(
+    "A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule "
+    "(see the README), then reconnect the unit.");
+const QString reconnect_notice = QStringLiteral(
+    "Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.");
+const QString differs_notice = QStringLiteral(
+    "The firmware read back from the unit differs from the carried one. Click the button to upgrade again.");
+QString unreadable_notice(const QString& reason)
+{
+    return QStringLiteral("A unit was found but could not be read (%1). Disconnect it and start again from step 1.")
+        .arg(reason);
+}
+QString download_failed_notice(const QString& reason)
+{
+    return QStringLiteral("The upgrade did not complete (%1). Click the button to try again.").arg(reason);
+}
+const QString other_product_notice = QStringLiteral("This unit is not a Strobix M30, so this tool cannot upgrade it.");
 
 // What the bar says where the "wedged" unit's download stops: the simulator draws 25
 // steps of the carried image and stops after the tenth.
@@ -143,6 +169,8 @@ private slots:
     void corrupted_write_offers_the_upgrade_again();
     void failing_download_offers_the_upgrade_again();
     void unit_that_does_not_come_back();
+    void unit_lost_during_the_write_is_checked_again();
+    void unit_lost_during_the_read_back_is_checked_again();
     void unplugging_data();
     void unplugging();
     void leaving_stops_the_machines();
@@ -171,6 +199,7 @@ void TestEndToEnd::happy_path()
     expect_upgrade_offered("Connected to an M30 with firmware version C1");
 
     const BarSteps bar;
+    const LogCapture log;
     click_install();
     QTRY_VERIFY(Screen::bar_format().startsWith(QStringLiteral("Upgrading firmware")));
     QVERIFY(Screen::bar_shown());
@@ -179,6 +208,10 @@ void TestEndToEnd::happy_path()
     // ...and comes back into it, so the tool reads it back and compares.
     expect_verified("Connected to an M30 with firmware version C2");
     QVERIFY(!Screen::button_enabled());
+    // While the unit was away the window asked for it; verified, it says nothing more.
+    QCOMPARE(log.starting_with("Notice:"), QStringList{"Notice: " + reconnect_notice});
+    QVERIFY(log.messages(QtDebugMsg).contains("Notice cleared"));
+    QCOMPARE(Screen::notice(), QString());
 
     // The bar followed dfu-util: the erase (in the first half of the bar) when dfu-util
     // shows one, the write, then the read-back, each rising with dfu-util's own figures.
@@ -212,27 +245,43 @@ void TestEndToEnd::situations_without_upgrade_data()
 {
     QTest::addColumn<QString>("configuration");
     QTest::addColumn<QString>("status");
-    QTest::newRow("no_unit") << "no_unit" << cable_hint;
-    QTest::newRow("two_units") << "two_units" << cable_hint;
-    QTest::newRow("unreadable") << "unreadable" << cable_hint;
-    QTest::newRow("bad_serial") << "bad_serial" << cable_hint;
-    QTest::newRow("other_product") << "other_product" << "Connected to an Q7.";
-    QTest::newRow("blank_otp") << "blank_otp" << "Connected to an N/A with unknown firmware version.";
-    QTest::newRow("unknown_type") << "unknown_type" << "Connected to an N/A.";
+    QTest::addColumn<QString>("notice");
+    // The set-up that ends the situation, after which no notice is left.
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("no_unit") << "no_unit" << cable_hint << QString() << QString();
+    QTest::newRow("no_access") << "no_access" << cable_hint << no_access_notice << "default";
+    QTest::newRow("two_units") << "two_units" << cable_hint
+                               << "More than one unit is connected in upgrade mode. Connect only one." << "default";
+    QTest::newRow("unreadable") << "unreadable" << cable_hint
+                                << unreadable_notice("dfuse_upload: libusb_control_msg returned -9") << "unplug";
+    QTest::newRow("bad_serial") << "bad_serial" << cable_hint
+                                << unreadable_notice("Failed to retrieve string descriptor 3") << "unplug";
+    QTest::newRow("other_product") << "other_product" << "Connected to an Q7." << other_product_notice << "unplug";
+    QTest::newRow("blank_otp") << "blank_otp" << "Connected to an N/A with unknown firmware version."
+                               << "This unit's product record is blank, so this tool cannot upgrade it." << "unplug";
+    QTest::newRow("unknown_type") << "unknown_type" << "Connected to an N/A." << other_product_notice << "unplug";
 }
 
 void TestEndToEnd::situations_without_upgrade()
 {
     QFETCH(QString, configuration);
     QFETCH(QString, status);
+    QFETCH(QString, notice);
+    QFETCH(QString, ending);
     start(configuration);
     // Long enough for several scans and a read of the unit.
     QTest::qWait(3000);
     QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), status, unit_timeout_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), notice, unit_timeout_ms);
     QTest::qWait(1500);
     QCOMPARE(Screen::status(), status);
+    QCOMPARE(Screen::notice(), notice);
     QVERIFY(!Screen::button_enabled());
     QVERIFY(!Screen::bar_shown());
+    if (ending.isEmpty())
+        return;
+    configure(ending);
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), QString(), unit_timeout_ms);
 }
 
 void TestEndToEnd::firmware_of_another_product()
@@ -251,6 +300,9 @@ void TestEndToEnd::corrupted_write_offers_the_upgrade_again()
     QVERIFY(Screen::button_enabled());
     QCOMPARE(Screen::status(), QStringLiteral("Connected to an M30 with firmware version C2"));
     QVERIFY(sm_B->configuration().contains(sm_B->B7));
+    QCOMPARE(Screen::notice(), differs_notice);
+    configure("unplug");
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), QString(), unit_timeout_ms);
 }
 
 void TestEndToEnd::failing_download_offers_the_upgrade_again()
@@ -263,6 +315,13 @@ void TestEndToEnd::failing_download_offers_the_upgrade_again()
     QTRY_COMPARE_WITH_TIMEOUT(left_for_download.count(), 1, unit_timeout_ms);
     QTRY_COMPARE_WITH_TIMEOUT(offered_again.count(), 1, unit_timeout_ms);
     expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    QCOMPARE(Screen::notice(), download_failed_notice("Error during download get_status"));
+    // A new try clears it at once; this one goes through.
+    configure("default");
+    click_install();
+    QCOMPARE(Screen::notice(), QString());
+    expect_verified("Connected to an M30 with firmware version C2");
+    QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEndToEnd::unit_that_does_not_come_back()
@@ -271,8 +330,46 @@ void TestEndToEnd::unit_that_does_not_come_back()
     expect_upgrade_offered("Connected to an M30 with firmware version C1");
     click_install();
     expect_no_unit();
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), reconnect_notice, unit_timeout_ms);
     QTest::qWait(3000);
     expect_no_unit();
+    QCOMPARE(Screen::notice(), reconnect_notice);
+    // Put into its bootloader again, the unit is found, read back and verified.
+    configure("current_fw");
+    expect_verified("Connected to an M30 with firmware version C2");
+    QCOMPARE(Screen::notice(), QString());
+}
+
+void TestEndToEnd::unit_lost_during_the_write_is_checked_again()
+{
+    start("vanish_download");
+    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    const LogCapture log;
+    click_install();
+    // Half of the new image was written before the unit dropped off: the tool says the
+    // upgrade did not complete, and when the unit is back its read-back differs.
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), differs_notice, unit_timeout_ms);
+    QVERIFY(Screen::button_enabled());
+    QCOMPARE(Screen::status(), QStringLiteral("Connected to an M30 with firmware version C2"));
+    const QStringList notices = log.starting_with("Notice:");
+    QCOMPARE(notices.value(0), "Notice: " + download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
+    QCOMPARE(notices.last(), "Notice: " + differs_notice);
+}
+
+void TestEndToEnd::unit_lost_during_the_read_back_is_checked_again()
+{
+    start("vanish_readback");
+    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    const LogCapture log;
+    click_install();
+    expect_verified("Connected to an M30 with firmware version C2");
+    QCOMPARE(Screen::notice(), QString());
+    // The first read-back broke off; only the second one, on the unit found again, tells.
+    const QStringList notices = log.starting_with("Notice:");
+    QVERIFY2(notices.contains(QStringLiteral("Notice: The firmware could not be read back to check it. Put the unit "
+                                             "into upgrade mode again (steps 1 to 3).")),
+             qPrintable(notices.join('\n')));
+    QCOMPARE(log.messages(QtDebugMsg).count(QStringLiteral("Notice cleared")) >= 1, true);
 }
 
 void TestEndToEnd::unplugging_data()
@@ -309,6 +406,7 @@ void TestEndToEnd::leaving_stops_the_machines()
     QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
     const qint64 took = timer.elapsed();
     QVERIFY2(sm_A->isFinished(), "the worker ends within its grace");
+    QCOMPARE(Screen::notice(), QStringLiteral("The tool has stopped. Close it and start it again to go on."));
     qInfo().noquote() << QStringLiteral("worker stopped %1 ms after Escape").arg(took);
     QTRY_VERIFY(!sm_B->isRunning());
     // The window stays; closing it ends the event loop with 0.
@@ -347,9 +445,12 @@ void TestEndToEnd::a_unit_that_stops_answering_is_shown()
                               45000);
     QCOMPARE(Screen::bar_value(), stuck_at);
     QVERIFY(Screen::bar_shown());
+    QCOMPARE(Screen::notice(), QStringLiteral("The unit has not answered for 30 seconds. Disconnect it, then start "
+                                              "again from step 1."));
     // Pulling the unit out ends dfu-util, and the window starts over.
     configure("unplug");
     expect_no_unit();
+    QCOMPARE(Screen::notice(), download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
 }
 
 int main(int argc, char** argv)

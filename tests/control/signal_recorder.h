@@ -46,6 +46,14 @@ public:
             Qt::DirectConnection);
         QObject::connect(&worker, &SM_A::sig_FwNoAnswer, &worker, [this] { record(QStringLiteral("FwNoAnswer")); },
                          Qt::DirectConnection);
+        QObject::connect(
+            &worker, &SM_A::sig_DownloadEnded, &worker,
+            [this](const DFU::DownloadOutcome& outcome) {
+                record(QStringLiteral("DownloadEnded"));
+                std::lock_guard<std::mutex> lock(mutex_);
+                downloads_ << outcome.kind;
+            },
+            Qt::DirectConnection);
     }
 
     QStringList names() const
@@ -62,6 +70,11 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         return progress_;
+    }
+    QList<DFU::DownloadOutcome::Kind> downloads() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return downloads_;
     }
     int count(const QString& name) const { return names().count(name); }
     // Milliseconds from the n-th (0-based) occurrence of `from` to the next `to` after it.
@@ -109,5 +122,6 @@ private:
     QStringList names_;
     QStringList errors_;
     QList<DFU::Progress> progress_;
+    QList<DFU::DownloadOutcome::Kind> downloads_;
     QVector<qint64> times_;
 };

@@ -44,6 +44,7 @@ struct Worker {
 QStringList without_progress(QStringList names)
 {
     names.removeAll(QStringLiteral("FwProgress"));
+    names.removeAll(QStringLiteral("DownloadEnded"));
     return names;
 }
 
@@ -75,6 +76,8 @@ private slots:
     void readable_unit_is_read_once();
     void two_units_count_as_none();
     void replaced_unit_is_read_anew();
+    void replaced_unit_keeps_nothing_of_the_previous_one();
+    void swapped_unit_gets_no_image();
     void unreadable_unit_reports_one_error();
     void download_starts_over();
     void read_back_gives_one_verdict();
@@ -142,6 +145,42 @@ void TestSmA::replaced_unit_is_read_anew()
     QTRY_COMPARE(int(w.sm.connected_device_info().type), 43);
 }
 
+void TestSmA::replaced_unit_keeps_nothing_of_the_previous_one()
+{
+    use_configuration("default");
+    Worker w;
+    w.sm.start();
+    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_COMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("C1"));
+    // Another M30, whose flash holds firmware of another product: its revision is unknown.
+    use_configuration("another_fw_mismatch");
+    QTRY_VERIFY(w.record.count("DevConn") == 2);
+    QTRY_VERIFY(!w.sm.connected_device_info().FW_info.valid);
+    QCOMPARE(int(w.sm.connected_device_info().type), 30);
+    QCOMPARE(w.sm.connected_device_info().FW_revision, QString());
+}
+
+void TestSmA::swapped_unit_gets_no_image()
+{
+    use_configuration("default");
+    // The pause in A4 lasts longer than the test: the command alone wakes the worker.
+    Worker w(50, 60000);
+    w.sm.start();
+    QTRY_VERIFY(w.record.count("A4") == 1);
+    // The M30 the upgrade was offered for is swapped for a Q7 before the click.
+    use_configuration("another_unit");
+    w.sm.set_command(SM_A::download);
+
+    QTRY_VERIFY(w.record.count("DownloadEnded") == 1);
+    QCOMPARE(w.record.downloads(), QList<DFU::DownloadOutcome::Kind>{DFU::DownloadOutcome::unit_changed});
+    QCOMPARE(w.record.count("FwDownloading"), 0);
+    QVERIFY(w.record.contains_run({"A5", "DownloadEnded", "A0", "A1", "NoDevConn"}));
+    // The Q7 is read as a newly seen unit, with its own firmware untouched.
+    QTRY_VERIFY(w.record.count("DevConn") == 2);
+    QTRY_COMPARE(int(w.sm.connected_device_info().type), 43);
+    QCOMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("B7"));
+}
+
 void TestSmA::unreadable_unit_reports_one_error()
 {
     use_configuration("unreadable");
@@ -205,8 +244,8 @@ void TestSmA::download_reports_its_progress()
     QStringList during = w.record.from("A5");
     during = during.mid(0, during.indexOf("FwDownloaded") + 1);
     QCOMPARE(during.mid(0, 3), (QStringList{"A5", "FwDownloading", "FwProgress"}));
-    QCOMPARE(during.last(), QStringLiteral("FwDownloaded"));
-    QCOMPARE(during.count("FwProgress"), during.size() - 3);
+    QCOMPARE(during.mid(during.size() - 2), (QStringList{"DownloadEnded", "FwDownloaded"}));
+    QCOMPARE(during.count("FwProgress"), during.size() - 4);
     const QList<DFU::Progress> progress = w.record.progress();
     for (int i = 1; i < progress.size(); ++i) {
         QCOMPARE(progress[i].phase, DFU::Phase::write);

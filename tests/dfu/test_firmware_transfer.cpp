@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(DFU::Verification::Outcome)
+Q_DECLARE_METATYPE(DFU::DownloadOutcome::Kind)
+
 class TestFirmwareTransfer : public QObject {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ private slots:
     void comparison();
     void verification_data();
     void verification();
+    void download_outcomes_of_real_runs_data();
+    void download_outcomes_of_real_runs();
 };
 
 void TestFirmwareTransfer::download_writes_the_image()
@@ -94,13 +99,19 @@ void TestFirmwareTransfer::verification_data()
     QTest::addColumn<bool>("upload_fails");
     QTest::addColumn<bool>("verified");
     QTest::addColumn<int>("runs");
+    QTest::addColumn<DFU::Verification::Outcome>("outcome");
+    QTest::addColumn<QString>("reason");
     QByteArray corrupted = image;
     corrupted[1500] = 'z';
-    QTest::newRow("flash matches") << image << image + QByteArray(500, '\xFF') << false << true << 1;
-    QTest::newRow("one byte differs") << image << corrupted << false << false << 1;
-    QTest::newRow("flash shorter than image") << image << image.left(1000) << false << false << 1;
-    QTest::newRow("upload fails") << image << image << true << false << 1;
-    QTest::newRow("empty reference") << QByteArray() << image << false << false << 0;
+    using V = DFU::Verification;
+    QTest::newRow("flash matches") << image << image + QByteArray(500, '\xFF') << false << true << 1 << V::matches
+                                   << QString();
+    QTest::newRow("one byte differs") << image << corrupted << false << false << 1 << V::differs << QString();
+    QTest::newRow("flash shorter than image") << image << image.left(1000) << false << false << 1 << V::differs
+                                              << QString();
+    QTest::newRow("upload fails") << image << image << true << false << 1 << V::not_read << "transfer failed";
+    QTest::newRow("empty reference") << QByteArray() << image << false << false << 0 << V::not_read
+                                     << "no firmware image to compare with";
 }
 
 void TestFirmwareTransfer::verification()
@@ -110,17 +121,58 @@ void TestFirmwareTransfer::verification()
     QFETCH(bool, upload_fails);
     QFETCH(bool, verified);
     QFETCH(int, runs);
+    QFETCH(DFU::Verification::Outcome, outcome);
+    QFETCH(QString, reason);
     UnitFixture unit;
     unit.set_flash(flash);
     if (upload_fails)
         unit.fail_region(QByteArray("0x08000000:") + QByteArray::number(reference.size()));
+    const QString firmware = file_with("firmware.bin", reference);
 
-    const bool result = DFU::upload_and_compare_FW_bin(file_with("firmware.bin", reference), path("uploaded_FW.bin"));
+    const bool result = DFU::upload_and_compare_FW_bin(firmware, path("uploaded_FW.bin"));
 
     QCOMPARE(result, verified);
     QCOMPARE(unit.calls().size(), runs);
+    // The same read-back, telling a flash that differs from one that was not read.
+    const DFU::Verification verification = DFU::verify_FW_bin(firmware, path("uploaded_FW.bin"));
+    QCOMPARE(verification.outcome, outcome);
+    QCOMPARE(verification.failure.reason, reason);
     QVERIFY(!DFU::upload_and_compare_FW_bin(path("missing.bin"), path("uploaded_FW.bin")));
-    QCOMPARE(unit.calls().size(), runs);
+    QCOMPARE(unit.calls().size(), 2 * runs);
+}
+
+void TestFirmwareTransfer::download_outcomes_of_real_runs_data()
+{
+    QTest::addColumn<QString>("transcript");
+    QTest::addColumn<DFU::DownloadOutcome::Kind>("kind");
+    QTest::addColumn<QString>("reason");
+    using D = DFU::DownloadOutcome;
+    QTest::newRow("written") << "download" << D::written << QString();
+    // Every byte is written before the unit is lost on its way out: only the read-back
+    // can tell what the flash holds.
+    QTest::newRow("unit gone before leaving") << "download-vanishes-before-leave" << D::written << QString();
+    QTest::newRow("write error") << "download-write-error" << D::failed
+                                 << "Failed to write whole chunk: -1 of 2048 bytes";
+    QTest::newRow("unit vanishes") << "download-unit-vanishes" << D::failed
+                                   << "Error during special command \"SET_ADDRESS\" download";
+    QTest::newRow("status request hangs") << "download-getstatus-hangs" << D::failed
+                                          << "error get_status: LIBUSB_ERROR_TIMEOUT";
+    QTest::newRow("no unit") << "download-no-unit" << D::failed << "No DFU capable USB device available";
+}
+
+void TestFirmwareTransfer::download_outcomes_of_real_runs()
+{
+    QFETCH(QString, transcript);
+    QFETCH(DFU::DownloadOutcome::Kind, kind);
+    QFETCH(QString, reason);
+    DFU::Command::path = QStringLiteral(FIXTURE_DIR);
+    qputenv("DFU_FIXTURE_MODE", "replay");
+    qputenv("FIXTURE_TRANSCRIPT", QByteArray(FIXTURE_DIR "/dfu-util-0.11/") + transcript.toLocal8Bit());
+
+    const DFU::DownloadOutcome outcome = DFU::download_outcome(DFU::download_FW(path("firmware.bin")));
+
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(outcome.failure.reason, reason);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareTransfer)

@@ -4,9 +4,13 @@
 #include "dfu/dfu_util_parser.h"
 #include "dfu/dfu_util.h"
 #include "dfu/scan.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(DFU::Attached)
 
 namespace {
 
@@ -55,6 +59,8 @@ private slots:
     void status_texts();
     void list_run_is_parsed_only_when_it_succeeds_data();
     void list_run_is_parsed_only_when_it_succeeds();
+    void what_a_scan_shows_data();
+    void what_a_scan_shows();
 };
 
 void TestScan::patterns()
@@ -165,6 +171,48 @@ void TestScan::list_run_is_parsed_only_when_it_succeeds()
 
     QCOMPARE(scan.status, scan_status);
     QCOMPARE(int(scan.devices.size()), devices);
+}
+
+void TestScan::what_a_scan_shows_data()
+{
+    QTest::addColumn<QString>("transcript");
+    QTest::addColumn<DFU::Attached>("attached");
+    QTest::addColumn<QString>("reason");
+    // What dfu-util 0.11 really printed.
+    const QString real = QStringLiteral(FIXTURE_DIR "/dfu-util-0.11/");
+    QTest::newRow("0.11 no unit") << real + "list-no-unit" << DFU::Attached::none << "exit code 0";
+    QTest::newRow("0.11 one unit") << real + "list-one-unit" << DFU::Attached::one << "exit code 0";
+    QTest::newRow("0.11 two units") << real + "list-two-units" << DFU::Attached::several << "exit code 0";
+    QTest::newRow("0.11 serial unreadable") << real + "list-serial-unreadable" << DFU::Attached::unreadable
+                                            << "Failed to retrieve string descriptor 3";
+    QTest::newRow("0.11 access denied") << real + "list-access-denied" << DFU::Attached::no_access
+                                        << "Cannot open DFU device 0483:df11 found on devnum 10 (LIBUSB_ERROR_ACCESS)";
+    QTest::newRow("0.11 run-time mode") << real + "list-runtime-mode" << DFU::Attached::none << "exit code 0";
+    // dfu-util 0.9 names no device number after the refusal.
+    QTest::newRow("0.9 access denied") << "0.9-access-denied" << DFU::Attached::no_access
+                                       << "Cannot open DFU device 0483:df11";
+}
+
+void TestScan::what_a_scan_shows()
+{
+    QFETCH(QString, transcript);
+    QFETCH(DFU::Attached, attached);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (!transcript.startsWith('/')) {
+        transcript = dir.path() + '/' + transcript;
+        QVERIFY(write_file(transcript + ".stdout", banner().toUtf8()));
+        QVERIFY(write_file(transcript + ".stderr", "dfu-util: Cannot open DFU device 0483:df11\n"));
+        QVERIFY(write_file(transcript + ".exit", "0\n"));
+    }
+    DFU::Command::path = QStringLiteral(FIXTURE_DIR);
+    qputenv("DFU_FIXTURE_MODE", "replay");
+    qputenv("FIXTURE_TRANSCRIPT", transcript.toLocal8Bit());
+
+    const DFU::ScanResult scan = DFU::make_scan();
+
+    QCOMPARE(DFU::attached(scan), attached);
+    QCOMPARE(scan.trouble.reason, reason);
 }
 
 QTEST_GUILESS_MAIN(TestScan)

@@ -45,9 +45,12 @@ Expected expected_here()
 const char* const white_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : rgba(175,175,175,100%); }";
 const char* const black_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : black; }";
 
+// The labels the settings' entries make, without the notice line.
 QList<QLabel*> labels_of(MainWindow* window)
 {
-    return window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QLabel*> labels = window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    labels.removeAll(window->noticeLabel);
+    return labels;
 }
 
 // The one label whose text holds `piece`, or null.
@@ -191,6 +194,39 @@ private slots:
             QVERIFY2(!label_with(window.get(), absent), absent);
         QCOMPARE(window->installButton->text(), QStringLiteral("4. Click here to start upgrade"));
         QCOMPARE(window->statusLabel, label_with(window.get(), "'Micro B'"));
+    }
+
+    void notice_line_shows_a_notice_and_hides_when_there_is_none()
+    {
+        const Expected expected = expected_here();
+        build(settings_from("{\"labels\": [{\"id\": \"status_noDev\", \"text\": \"hint\"},"
+                            " {\"id\": \"notice\", \"create\": false, \"position\": {\"x\": 37, \"y\": 4},"
+                            "  \"text\": \"<span style=\\\"color:#FFB547\\\">%1</span>\"}]}"),
+              false);
+        QLabel* notice = window->noticeLabel;
+        QVERIFY(notice);
+        QVERIFY(notice->isHidden());
+        QCOMPARE(notice->pos(), QPoint(qRound(37 * expected.scale), qRound(4 * expected.scale)));
+        // The window's width with the same margin on the right, and two lines.
+        QCOMPARE(notice->width(), int((665 - 2 * 37) * expected.scale));
+        const int line = notice->fontMetrics().lineSpacing();
+        QVERIFY2(notice->height() >= 2 * line && notice->height() < 3 * line, qPrintable(QString::number(notice->height())));
+
+        // dfu-util's words are shown as they are, never taken as markup.
+        window->showNotice(QStringLiteral("Could not be read (<b>busy</b> & gone)."));
+        QVERIFY(!notice->isHidden());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("<span style=\"color:#FFB547\">Could not be read (&lt;b&gt;busy&lt;/b&gt; &amp; gone).</span>"));
+        window->showNotice(QString());
+        QVERIFY(notice->isHidden());
+        QCOMPARE(notice->text(), QString());
+    }
+
+    void no_notice_entry_no_notice_line()
+    {
+        build(settings_from(R"({"labels": [{"id": "status_noDev", "text": "hint"}]})"), false);
+        QVERIFY(!window->noticeLabel);
+        window->showNotice(QStringLiteral("nowhere to go"));
     }
 
     void title_and_version_name_the_carried_firmware()

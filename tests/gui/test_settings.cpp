@@ -84,7 +84,6 @@ private slots:
         QFETCH(bool, create);
         const GUI gui = Settings::make_GUI(default_file);
         QVERIFY(gui.valid);
-        QCOMPARE(gui.labels.size(), 14);
         const auto found = std::find_if(gui.labels.begin(), gui.labels.end(),
                                         [&id](const LabelData& label) { return label.id == id; });
         QVERIFY(found != gui.labels.end());
@@ -103,8 +102,15 @@ private slots:
         QStringList ids;
         for (const LabelData& label : gui.labels)
             ids << label.id;
-        QCOMPARE(ids, (QStringList{"2", "4", "5", "7a", "7b", "9", "8b2", "status_noDev", "status_devConn",
-                                   "status_devRev", "status_devRevUnknown", "app_name", "sim_mode", "debug_mode"}));
+        QCOMPARE(ids.mid(0, 14), (QStringList{"2", "4", "5", "7a", "7b", "9", "8b2", "status_noDev", "status_devConn",
+                                             "status_devRev", "status_devRevUnknown", "app_name", "sim_mode",
+                                             "debug_mode"}));
+        // The notice line and its texts follow the design's labels; none becomes a label.
+        for (const QString& id : ids.mid(14)) {
+            QVERIFY2(id.startsWith("notice"), qPrintable(id));
+            QVERIFY(!gui.label(id)->create);
+            QVERIFY(!gui.text(id).isEmpty());
+        }
 
         QCOMPARE(gui.circles.size(), 2);
         QCOMPARE(QString(gui.circles[0]), QStringLiteral("Circle 'On button': (283,355), r=15, w=15, color=#60ff4040"));

@@ -1,0 +1,59 @@
+#include "app/notice_wiring.h"
+
+#include "app/notice_board.h"
+#include "app/program_objects.h"
+#include "control/machines.h"
+#include "control/sm_a.h"
+#include "control/sm_b.h"
+#include "device/product.h"
+
+#include <QDebug>
+
+namespace {
+
+void show(const NoticeBoard::Shown& shown)
+{
+    if (shown.notice == NoticeBoard::Notice::none) {
+        qDebug() << "Notice cleared";
+        if (mainWindow)
+            mainWindow->showNotice(QString());
+        return;
+    }
+    QString text = settings.gui.text(NoticeBoard::settings_id(shown.notice));
+    if (!shown.detail.isEmpty())
+        text = text.arg(shown.detail);
+    qInfo().noquote() << "Notice:" << text;
+    if (mainWindow)
+        mainWindow->showNotice(text);
+}
+
+NoticeBoard board(&show);
+
+QString carried_product()
+{
+    Device::ProductInfo carried;
+    carried.type = settings.desired_FW_type;
+    return carried.product_name_full();
+}
+
+}  // namespace
+
+void add_notice_connections()
+{
+    MainWindow* window = mainWindow.data();
+    // The worker's reports come from its own thread; the window's thread takes them in order.
+    QObject::connect(sm_A, &SM_A::sig_Scanned, window, [](const DFU::ScanResult& scan) { board.scanned(scan); });
+    QObject::connect(sm_A, &SM_A::sig_readingInfo, window, [] { board.reading_new_unit(); });
+    QObject::connect(sm_A, &SM_A::sig_DeviceReadFailed, window,
+                     [](const DFU::Failure& failure) { board.unit_read_failed(failure); });
+    QObject::connect(sm_A, &SM_A::sig_DownloadEnded, window,
+                     [](const DFU::DownloadOutcome& outcome) { board.download_ended(outcome); });
+    QObject::connect(sm_A, &SM_A::sig_ReadBackEnded, window,
+                     [](const DFU::Verification& verification) { board.read_back_ended(verification); });
+    QObject::connect(sm_A, &SM_A::sig_FwNoAnswer, window, [] { board.no_answer(); });
+
+    QObject::connect(sm_B->B3, &QState::entered, window, [] { board.download_started(); });
+    QObject::connect(sm_B->B8, &QState::entered, window, [] { board.other_product(carried_product()); });
+    QObject::connect(sm_B->B9, &QState::entered, window, [] { board.blank_record(); });
+    QObject::connect(window, &MainWindow::finished, [] { board.stopped(); });
+}
