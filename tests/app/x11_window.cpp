@@ -35,15 +35,25 @@ Window find(Display* display, Window under, const QString& title)
     return found;
 }
 
+// A window may go away while the tree is walked (the tool's windows come and go); Xlib's
+// own handler would end the test for that.
+int ignore_error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 template <typename Action>
 bool with_window(const QString& display_name, const QString& title, Action action)
 {
     Display* display = XOpenDisplay(display_name.toLocal8Bit().constData());
     if (display == nullptr)
         return false;
+    const XErrorHandler previous = XSetErrorHandler(&ignore_error);
     const Window window = find(display, DefaultRootWindow(display), title);
     if (window != 0)
         action(display, window);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(display);
     return window != 0;
 }
