@@ -2,7 +2,10 @@
 
 #include "dfu/run_command.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace simulator {
@@ -11,9 +14,25 @@ bool use = false;
 
 namespace {
 
+// An installed tool carries its simulator in <prefix>/share/strobix-upgrade beside
+// <prefix>/bin; a tool started from its build tree has none there and uses the source
+// tree it was built from. Whether the script is there decides, so that a package
+// unpacked anywhere finds its own copy and not the build machine's.
+QString installed_simulator_directory()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return QString();
+    const QString directory =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/strobix-upgrade"));
+    return QFileInfo::exists(directory + QStringLiteral("/dfu-util_simulator.sh")) ? directory : QString();
+}
+
 const QString& simulator_directory()
 {
-    static const QString directory = QStringLiteral(STROBIX_SIMULATOR_DIR);
+    static const QString directory = [] {
+        const QString installed = installed_simulator_directory();
+        return installed.isEmpty() ? QStringLiteral(STROBIX_SIMULATOR_DIR) : installed;
+    }();
     return directory;
 }
 
