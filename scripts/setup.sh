@@ -15,6 +15,8 @@ packages=(
   xvfb xauth imagemagick fontconfig xdotool libx11-dev
   # fuzzing: clang with libFuzzer and the sanitizers' runtimes, llvm-symbolizer for their reports
   clang libclang-rt-14-dev llvm-14
+  # the Debian package: CPack's dependency list (dpkg-shlibdeps, file) and its checks
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
