@@ -168,6 +168,18 @@ private slots:
         QVERIFY(!GUI().valid);
     }
 
+    // The reader leaks in Qt 5.15 on such a file (see tests/fuzz/lsan.supp); what the tool
+    // makes of it is still defined: the last of the repeated keys counts.
+    void repeated_key_last_one_counts()
+    {
+        const GUI gui(QStringLiteral(R"({"labels": [{"id": "first"}], "circles": [{"name": "c"}],
+                                         "labels": [{"id": "second", "text": "t", "text": "u"}]})"));
+        QCOMPARE(gui.labels.size(), 1);
+        QCOMPARE(gui.labels[0].id, QStringLiteral("second"));
+        QCOMPARE(gui.labels[0].text, QStringLiteral("u"));
+        QCOMPARE(gui.circles.size(), 1);
+    }
+
     void label_reading_data()
     {
         QTest::addColumn<QString>("element");
