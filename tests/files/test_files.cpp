@@ -34,6 +34,7 @@ private slots:
     void empty_list_copies_nothing();
     void extraction_copies_read_only_files();
     void second_extraction_fails_and_keeps_first_copy();
+    void invalid_directory_extracts_nothing_data();
     void invalid_directory_extracts_nothing();
     void extracted_dfu_util_runs_with_extracted_library();
     void marking_a_missing_file_fails();
@@ -93,14 +94,23 @@ void TestFiles::second_extraction_fails_and_keeps_first_copy()
     QVERIFY(Files::extract_resources({Files::desired_FW_bin}, false));
 }
 
+void TestFiles::invalid_directory_extracts_nothing_data()
+{
+    QTest::addColumn<QString>("tmpdir");
+    // A place where not even root can make a directory.
+    QTest::newRow("not writable") << "/proc";
+    // Qt then names no temporary path at all; the root of the file system is no stand-in.
+    QTest::newRow("does not exist") << "/nonexistent-strobix-tmp/sub";
+}
+
 void TestFiles::invalid_directory_extracts_nothing()
 {
+    QFETCH(QString, tmpdir);
     // The directory is made before main, so the probe needs a process of its own.
     for (const char* strict : {"strict", "lenient"}) {
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // A place where not even root can make a directory.
-        env.insert("TMPDIR", "/proc");
+        env.insert("TMPDIR", tmpdir);
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(EXTRACTION_PROBE), {strict});
         QVERIFY(probe.waitForFinished(30000));
