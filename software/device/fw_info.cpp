@@ -92,7 +92,8 @@ FW_Info::operator QString() const
 {
     if (!valid)
         return QStringLiteral("FW info:\n\tInvalid");
-    QStringList lines{QStringLiteral("FW info:"), QStringLiteral("  Type: ") + QString(info),
+    // The type's item ends in a line feed of its own, so an empty line follows it.
+    QStringList lines{QStringLiteral("FW info:"), QStringLiteral("  Type: %1\n").arg(QString(info)),
                       QStringLiteral("  Name: ") + name, QStringLiteral("  Rev.: ") + rev,
                       QStringLiteral("  Details:")};
     for (const auto& [key, value] : details)

@@ -179,6 +179,7 @@ void TestFwInfo::text_forms()
     const Device::FW_Info fw = Device::make_FW_Info(placed(erased(2048), 0, fw_block(b)));
     QCOMPARE(QString(fw), QStringLiteral("FW info:\n"
                                          "  Type: ProductInfo: WREN (30)\n"
+                                         "\n"
                                          "  Name: Wren\n"
                                          "  Rev.: C2\n"
                                          "  Details:\n"

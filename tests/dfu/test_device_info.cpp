@@ -138,7 +138,7 @@ void TestDeviceInfo::mismatch_text()
 
     QCOMPARE(info.FW_revision, QStringLiteral("kept"));
     const QString expected = upload_output() + mismatch_start + "\nOTP containsProductInfo: LYNX (36)"
-                             + "\nwhereas FW contains\n" + "FW info:\n  Type: ProductInfo: WREN (30)\n"
+                             + "\nwhereas FW contains\n" + "FW info:\n  Type: ProductInfo: WREN (30)\n\n"
                              + "  Name: Wren\n  Rev.: C1\n  Details:\n    "
                              + QStringLiteral("Build time").leftJustified(31) + ": "
                              + QStringLiteral("2026-11-27 14:03:51").leftJustified(31);
