@@ -50,6 +50,8 @@ void TestProgress::lines_as_a_terminal_shows_them_data()
         << QStringList{"Down", "Download\t[=", "Download\t[==]  8%", "next"};
     QTest::newRow("an unended line that ends unchanged is given once")
         << QList<QByteArray>{"Upload done.", "\n", "Done"} << QStringList{"Upload done.", "Done"};
+    QTest::newRow("a zero byte keeps the line")
+        << QList<QByteArray>{QByteArray("\0Upload done.\n", 14)} << QStringList{QString::fromUtf8("\0Upload done.", 13)};
     QTest::newRow("CRLF gives no empty line") << QList<QByteArray>{"a\r\nb\r", "\n"} << QStringList{"a", "b"};
     QTest::newRow("a character cut between chunks")
         << QList<QByteArray>{"x\ngr\xc3", "\xbc\xc3\x9f", "e\n"}

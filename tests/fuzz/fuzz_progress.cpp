@@ -48,7 +48,7 @@ QStringList whole_lines(const QByteArray& output)
         if (i < output.size() && bytes[i] != '\r' && bytes[i] != '\n')
             continue;
         if (i > start)
-            lines << QString::fromUtf8(output.mid(start, i - start));
+            lines << QString::fromUtf8(bytes + start, i - start);
         start = i + 1;
     }
     return lines;
@@ -85,13 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // For OutputLines a zero byte ends a line's text, and a line that starts with one is
-    // given empty: Qt 5 decodes a QByteArray only up to its first zero byte. Until the
-    // splitter decodes whole lines, its other promises are checked on the output before
-    // the first zero byte.
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    const int zero = input.indexOf('\0');
-    const QByteArray output = zero < 0 ? input : input.left(zero);
+    const QByteArray output(reinterpret_cast<const char*>(data), static_cast<int>(size));
     const QStringList expected = whole_lines(output);
 
     DFU::OutputLines at_once;
