@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the built tool under Xvfb against the simulated unit, one
-# picture per situation, into docs/ (or the folder given). Needs Xvfb, xdotool and
-# imagemagick's import.
+# picture per situation, into docs/ (or the folder given). With --all as well a picture
+# of every notice the window can show. Needs Xvfb, xdotool and imagemagick's import.
+#   bash scripts/take-screenshots.sh [FOLDER] [--all]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=$PWD/build/bin/strobix-upgrade
 simulator=$PWD/simulator/dfu-util_simulator.sh
 title="Strobix Firmware Upgrade Tool"
-out=${1:-docs}
+out=docs all=0
+for argument in "$@"; do
+  case "$argument" in
+    --all) all=1 ;;
+    *) out=$argument ;;
+  esac
+done
 mkdir -p "$out"
 [ -x "$tool" ] || { echo "screenshots: build first (bash scripts/build.sh)" >&2; exit 1; }
 
 # shot NAME CONFIGURATION STEP...
 # Steps, in order: wait:SECONDS, log:TEXT (until the tool's log holds TEXT), click (the
-# install button), key:KEY, logwindow (Ctrl+L, and the picture takes the whole screen).
+# install button), key:KEY, setup:CONFIGURATION (of the simulated unit), logwindow
+# (Ctrl+L, and the picture takes the whole screen).
 # SHOT_ENV may name VARIABLE=VALUE pairs for the tool and its simulated dfu-util.
 shot() {
   local name=$1 configuration=$2
@@ -24,8 +32,8 @@ shot() {
   # shellcheck disable=SC2086
   env ${SHOT_ENV:-} DFU_UTIL_SIMULATOR_STATE="$state" TMPDIR="$tmp" \
     xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' bash -c '
-    tool=$1 title=$2 picture=$3 log=$4
-    shift 4
+    tool=$1 title=$2 picture=$3 log=$4 simulator=$5
+    shift 5
     "$tool" -s -l 2>"$log" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
@@ -36,12 +44,13 @@ shot() {
         log:*) for _ in $(seq 1200); do grep -q -F -- "${step#log:}" "$log" && break; sleep 0.05; done ;;
         click) xdotool mousemove --window "$window" 332 437 click 1 ;;
         key:*) xdotool windowfocus --sync "$window" key "${step#key:}" ;;
+        setup:*) "$simulator" --dfu-util-command setup_prepared_config "${step#setup:}" >/dev/null ;;
         logwindow) xdotool windowfocus --sync "$window" key ctrl+l; sleep 1; whole_screen=1 ;;
       esac
     done
     if [ "$whole_screen" = 1 ]; then import -window root "$picture"; else import -window "$window" "$picture"; fi
     kill "$pid"; wait "$pid" 2>/dev/null || true' \
-    _ "$tool" "$title" "$out/$name.png" "$tmp/log" "$@"
+    _ "$tool" "$title" "$out/$name.png" "$tmp/log" "$simulator" "$@"
   # The desktop is black and empty: keep only the windows on it.
   case " $* " in *" logwindow "*) convert "$out/$name.png" -trim +repage "$out/$name.png" ;; esac
   rm -rf "$state" "$tmp"
@@ -59,4 +68,20 @@ shot log-window default wait:4 logwindow
 SHOT_ENV=DFU_UTIL_SIMULATOR_DIALECT=0.11 shot bar-erasing default wait:4 click wait:3
 shot bar-reading-back current_fw log:0x08000000:709412 wait:0.7
 shot bar-no-answer wedged wait:4 click log:"No answer from the unit" wait:0.5
+# Notices: the three the README shows, and with --all every other one.
+shot notice-no-access no_access wait:4
+shot notice-reconnect no_return wait:4 click log:"Notice: Firmware written" wait:0.5
+shot notice-differs corrupt_write wait:4 click wait:19
+[ "$all" = 1 ] || exit 0
 shot bar-stopped wedged wait:4 click wait:3 key:Escape wait:1
+shot notice-two-units two_units wait:4
+shot notice-unreadable unreadable wait:4
+shot notice-unreadable-serial bad_serial wait:4
+shot notice-other-product other_product wait:4
+shot notice-blank-record blank_otp wait:4
+shot notice-download-failed failing_download wait:4 click wait:8
+shot notice-not-checked vanish_readback wait:4 click log:"Notice: The firmware could not be read back" wait:0.3
+shot notice-no-answer wedged wait:4 click log:"No answer from the unit" wait:0.5
+shot notice-stopped default wait:4 key:Escape wait:1
+# Another M30 plugged in right before the click: it is offered the upgrade in turn.
+shot notice-unit-changed default wait:4 setup:another_fw_mismatch click wait:1
