@@ -1,5 +1,5 @@
 # Settings file, main window, install button and progress bar, marker circles.
-target_sources(strobix PRIVATE
+target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/install_button.cpp
