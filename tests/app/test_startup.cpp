@@ -1,8 +1,9 @@
 // The built program, started as a separate process with an option it does not know: it
 // ends at once, before anything is extracted, and leaves no temporary directory.
 
+#include "support/child_process.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,19 +15,16 @@ private slots:
     void unknown_option_ends_before_extraction()
     {
         QTemporaryDir tmp;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TMPDIR", tmp.path());
-        env.insert("XDG_RUNTIME_DIR", tmp.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("QT_MESSAGE_PATTERN");
-        QProcess tool;
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral(TOOL_EXECUTABLE), {"-x"});
-        QVERIFY(tool.waitForFinished(30000));
+        const ChildRun tool = run_child(QStringLiteral(TOOL_EXECUTABLE), {"-x"},
+                                        {{"TMPDIR", tmp.path()},
+                                         {"XDG_RUNTIME_DIR", tmp.path()},
+                                         {"QT_QPA_PLATFORM", "offscreen"},
+                                         {"QT_MESSAGE_PATTERN", QString()}});
+        QVERIFY(tool.finished);
 
-        const QStringList log = QString::fromUtf8(tool.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tool.exitCode(), 1);
+        const QStringList log = tool.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(tool.status, QProcess::NormalExit);
+        QCOMPARE(tool.exit_code, 1);
         QVERIFY2(log.contains("strobix-upgrade: Unknown option 'x'."), qPrintable(log.join('\n')));
         QCOMPARE(log.filter(QRegularExpression("^(Extracted|Will use)")), QStringList{});
         QCOMPARE(QDir(tmp.path()).entryList({"upgrade_*"}, QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});

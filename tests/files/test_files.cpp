@@ -1,13 +1,13 @@
 // Extraction into the temporary directory, and the small file helpers.
 
 #include "files/files.h"
+#include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "files/support_misc.h"
 #include "support/log_capture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -108,17 +108,11 @@ void TestFiles::invalid_directory_extracts_nothing()
     QFETCH(QString, tmpdir);
     // The directory is made before main, so the probe needs a process of its own.
     for (const char* strict : {"strict", "lenient"}) {
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TMPDIR", tmpdir);
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(EXTRACTION_PROBE), {strict});
-        QVERIFY(probe.waitForFinished(30000));
-        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
-        const QString err = QString::fromUtf8(probe.readAllStandardError());
-        QCOMPARE(out, QStringLiteral("result=false files=0\n"));
-        QVERIFY2(err.contains("Failed to create temporary directory:"), qPrintable(err));
-        QVERIFY(!err.contains("Extracted"));
+        const ChildRun probe = run_child(QStringLiteral(EXTRACTION_PROBE), {strict}, {{"TMPDIR", tmpdir}});
+        QVERIFY(probe.finished);
+        QCOMPARE(probe.out, QStringLiteral("result=false files=0\n"));
+        QVERIFY2(probe.err.contains("Failed to create temporary directory:"), qPrintable(probe.err));
+        QVERIFY(!probe.err.contains("Extracted"));
     }
 }
 
@@ -131,18 +125,13 @@ void TestFiles::extracted_dfu_util_runs_with_extracted_library()
     QVERIFY(support_misc::mark_file_executable(dfu_util));
     QCOMPARE(mode_of(dfu_util), 0555u);
 
-    QProcess ldd;
-    ldd.start("ldd", {dfu_util});
-    QVERIFY(ldd.waitForFinished(30000));
-    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
-    QVERIFY2(libraries.contains("libusb-1.0.0.dylib => " + Files::path_in_external_dir("libusb-1.0.0.dylib")),
-             qPrintable(libraries));
+    const ChildRun ldd = run_child("ldd", {dfu_util});
+    QVERIFY2(ldd.out.contains("libusb-1.0.0.dylib => " + Files::path_in_external_dir("libusb-1.0.0.dylib")),
+             qPrintable(ldd.out));
 
-    QProcess version;
-    version.start(dfu_util, {"-V"});
-    QVERIFY(version.waitForFinished(30000));
-    QCOMPARE(version.exitCode(), 0);
-    QVERIFY(version.readAllStandardOutput().startsWith("dfu-util "));
+    const ChildRun version = run_child(dfu_util, {"-V"});
+    QCOMPARE(version.exit_code, 0);
+    QVERIFY(version.out.startsWith("dfu-util "));
 }
 
 void TestFiles::marking_a_missing_file_fails()

@@ -2,16 +2,16 @@
 // saving its text, and messages from another thread.
 
 #include "gui/log_window.h"
-#include "support/file_bytes.h"
 #include "gui/log_window_dialog.h"
 #include "log_window_routing.h"
+#include "support/child_process.h"
+#include "support/file_bytes.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -94,25 +94,12 @@ void close_message_box(MessageBoxSeen& seen)
     });
 }
 
-struct ProbeRun {
-    QProcess::ExitStatus status;
-    int exit_code;
-    QString error_stream;
-};
-
-ProbeRun run_probe(const QString& mode)
+ChildRun run_probe(const QString& mode)
 {
     // Without a runtime directory Qt warns before the probe's log window exists.
     QTemporaryDir runtime_dir;
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", runtime_dir.path());
-    probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(LOG_WINDOW_PROBE), {mode});
-    if (!probe.waitForFinished(30000))
-        return {QProcess::CrashExit, -1, "probe did not finish"};
-    return {probe.exitStatus(), probe.exitCode(), QString::fromLocal8Bit(probe.readAllStandardError())};
+    return run_child(QStringLiteral(LOG_WINDOW_PROBE), {mode},
+                     {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", runtime_dir.path()}}, 30000);
 }
 
 }  // namespace
@@ -208,10 +195,10 @@ void TestLogWindow::dialog_lines()
 
 void TestLogWindow::error_stream_lines()
 {
-    const ProbeRun run = run_probe("lines");
+    const ChildRun run = run_probe("lines");
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.error_stream, QStringLiteral("Debug: scanning (unknown:0, unknown)\n"
+    QCOMPARE(run.err, QStringLiteral("Debug: scanning (unknown:0, unknown)\n"
                                               "Info: dfu-util returns 0 (unknown:0, unknown)\n"
                                               "Warning: Unable to load font from \"x\" (unknown:0, unknown)\n"
                                               "Critical: no unit (unknown:0, unknown)\n"
@@ -232,9 +219,9 @@ void TestLogWindow::fatal_message_ends_process()
 {
     QFETCH(QString, mode);
     QFETCH(QString, line);
-    const ProbeRun run = run_probe(mode);
+    const ChildRun run = run_probe(mode);
     QCOMPARE(run.status, QProcess::CrashExit);
-    QVERIFY2(run.error_stream.endsWith(line), qPrintable(run.error_stream));
+    QVERIFY2(run.err.endsWith(line), qPrintable(run.err));
 }
 
 void TestLogWindow::worker_messages_arrive_in_order()

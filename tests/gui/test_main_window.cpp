@@ -9,11 +9,11 @@
 #include "gui/main_window_factory.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
+#include "support/child_process.h"
 #include "support/log_capture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -392,19 +392,18 @@ private slots:
         file.write(settings_text.toUtf8());
         file.close();
 
-        QProcess probe;
-        probe.start(QStringLiteral(WINDOW_PROBE), {file.fileName()});
-        QVERIFY(probe.waitForFinished(30000));
-        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
-        const QString err = QString::fromUtf8(probe.readAllStandardError());
+        const ChildRun probe = run_child(QStringLiteral(WINDOW_PROBE), {file.fileName()});
+        QVERIFY(probe.finished);
+        const QString& out = probe.out;
+        const QString& err = probe.err;
         const QString message = QStringLiteral("No message with id 'status_noDev' found, aborting");
         if (fatal) {
-            QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(probe.status, QProcess::CrashExit);
             QVERIFY2(err.contains(message), qPrintable(err));
             QVERIFY(!out.contains("window built"));
         } else {
-            QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(probe.exitCode(), 0);
+            QCOMPARE(probe.status, QProcess::NormalExit);
+            QCOMPARE(probe.exit_code, 0);
             QCOMPARE(out, QStringLiteral("window built\n"));
             QVERIFY(!err.contains(message));
         }

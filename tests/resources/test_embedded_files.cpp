@@ -11,7 +11,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
-#include <QProcess>
+#include "support/child_process.h"
+
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
@@ -61,23 +62,13 @@ QString difference(const QByteArray &actual, const QByteArray &expected)
         .arg(actual.size()).arg(expected.size()).arg(at);
 }
 
-struct Run {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ChildRun;
 
+// A generator or packer run ends normally: it is not the crash it would be otherwise.
 Run run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    Run result;
-    result.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = result.finished ? QString::fromUtf8(process.readAllStandardError())
-                                 : program + QStringLiteral(": ") + process.errorString();
+    Run result = run_child(program, arguments, {}, 120000);
+    result.finished = result.finished && result.status == QProcess::NormalExit;
     return result;
 }
 
@@ -96,7 +87,7 @@ QStringList generatorArguments(const QString &name, int type, const QString &rev
 void checkPrinted(const Run &result, const QStringList &patterns)
 {
     QVERIFY2(result.finished, qPrintable(result.err));
-    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+    QVERIFY2(result.exit_code == 0, qPrintable(result.out + result.err));
     for (const QString &pattern : patterns) {
         const QRegularExpression line(QLatin1Char('^') + pattern + QLatin1Char('$'),
                                       QRegularExpression::MultilineOption);
@@ -229,7 +220,7 @@ void EmbeddedFilesTest::firmwareImage()
         const QString output = dir.filePath(QStringLiteral("firmware.bin"));
         const Run result = runGenerator(generatorArguments(name, type, revision, size)
                                         << QStringLiteral("--output") << output);
-        QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+        QVERIFY2(result.finished && result.exit_code == 0, qPrintable(result.err));
         image = readAll(output);
     }
     QCOMPARE(image.size(), size);
@@ -262,7 +253,7 @@ void EmbeddedFilesTest::generatorIsDeterministic()
     const QString output = dir.filePath(QStringLiteral("firmware.bin"));
     const Run result = runGenerator(generatorArguments(QStringLiteral("Wren"), 30, QStringLiteral("C2"), 709412)
                                     << QStringLiteral("--output") << output);
-    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    QVERIFY2(result.finished && result.exit_code == 0, qPrintable(result.err));
     const QString mismatch = difference(readAll(output), firmwareBin_);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -291,7 +282,7 @@ void EmbeddedFilesTest::generatorRejects()
 
     QVERIFY2(result.finished, qPrintable(result.err));
     // 2 is argparse's usage error: a crash of the generator would exit 1 instead.
-    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.exit_code, 2);
     QVERIFY2(result.err.contains(option), qPrintable(result.err));
     QVERIFY(!QFile::exists(output));
 }

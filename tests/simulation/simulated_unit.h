@@ -5,9 +5,9 @@
 
 #include "dfu/scan.h"
 #include "simulation/simulator.h"
+#include "support/child_process.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -34,27 +34,13 @@ private:
     QTemporaryDir dir_;
 };
 
-struct ScriptRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the script directly, to see its standard error as well; with fast progress
 // unless `options` say otherwise.
-inline ScriptRun run_script(const QString& word, const QStringList& arguments,
-                            const QStringList& options = {"--fast-progress"})
+inline ChildRun run_script(const QString& word, const QStringList& arguments,
+                           const QStringList& options = {"--fast-progress"})
 {
-    QProcess process;
-    process.start(simulator::dfu_util_path("dfu-util_simulator.sh"),
-                  QStringList{"--dfu-util-command", word} + options + arguments);
-    ScriptRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit_code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return run_child(simulator::dfu_util_path("dfu-util_simulator.sh"),
+                     QStringList{"--dfu-util-command", word} + options + arguments);
 }
 
 // Scans as the device worker does until exactly one unit is listed; false when none

@@ -148,7 +148,7 @@ void TestSimulatedReadOut::upload_refusals()
         file.write("earlier read-out");
     }
 
-    const ScriptRun run = run_script(word, QStringList{"-d", "0483"} + region + QStringList{"-U", target});
+    const ChildRun run = run_script(word, QStringList{"-d", "0483"} + region + QStringList{"-U", target});
 
     QCOMPARE(run.exit_code, 74);
     QCOMPARE(run.err, "dfu-util: " + message.arg(target) + '\n');

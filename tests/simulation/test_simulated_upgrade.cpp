@@ -139,7 +139,7 @@ void TestSimulatedUpgrade::download_file_checks()
     SimulatedUnit unit;
     QVERIFY(SimulatedUnit::prepare({"default"}));
 
-    const ScriptRun run = run_script(
+    const ChildRun run = run_script(
         "download_FW", {"-d", "0483", "-a", "0", "-s", "0x08000000:leave", "-D", Files::path_in_external_dir(file)});
 
     QCOMPARE(run.exit_code, exit_code);
@@ -155,7 +155,7 @@ void TestSimulatedUpgrade::fast_progress_from_the_environment()
     QElapsedTimer elapsed;
     elapsed.start();
 
-    const ScriptRun run = run_script(
+    const ChildRun run = run_script(
         "download_FW", {"-d", "0483", "-a", "0", "-s", "0x08000000:leave", "-D", carried_firmware()}, {});
     const qint64 took = elapsed.elapsed();
     qunsetenv("DFU_UTIL_SIMULATOR_FAST");
