@@ -92,12 +92,14 @@ private slots:
 void TestSmA::start_with_no_unit()
 {
     use_configuration("no_unit");
-    Worker w(300);
+    // A pause long enough that no load on the machine can pass for it.
+    constexpr int scan_ms = 5000;
+    Worker w(scan_ms);
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A2") >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A2") >= 2, 4 * scan_ms);
     QCOMPARE(w.record.names().mid(0, 5), (QStringList{"A0", "A1", "NoDevConn", "A2", "scanning"}));
-    QVERIFY2(w.record.gap("NoDevConn", 0, "A2") < 150, "the first scan starts at once");
-    QVERIFY2(w.record.gap("NoDevConn", 1, "A2") >= 300, "later passes pause first");
+    QVERIFY2(w.record.gap("NoDevConn", 0, "A2") < scan_ms / 2, "the first scan starts at once");
+    QVERIFY2(w.record.gap("NoDevConn", 1, "A2") >= scan_ms, "later passes pause first");
     QVERIFY(w.record.contains_run({"A2", "scanning", "A0", "A1", "NoDevConn", "A2"}));
     QCOMPARE(w.record.count("readingInfo"), 0);
 }

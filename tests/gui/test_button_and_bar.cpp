@@ -31,17 +31,22 @@ private slots:
         QCOMPARE(log.messages(), (QStringList{"Install clicked", "Install clicked"}));
     }
 
-    void bar_range_and_style_sheet()
+    void bar_range_and_look()
     {
         QWidget parent;
         parent.show();
         ProgressBar bar(&parent);
         QCOMPARE(bar.minimum(), 0);
         QCOMPARE(bar.maximum(), 100);
-        QCOMPARE(bar.styleSheet(), QStringLiteral("\nQProgressBar {\n    border: 2px solid grey;\n    border-radius: 5px;\n"
-                                                  "    text-align: center;\n}\n\nQProgressBar::chunk {\n"
-                                                  "    background-color: rgba(160,240,140,100%);\n    width: 5px;\n}\n"));
         QVERIFY(!bar.timer->isActive());
+        // Half full: light green on the left half, none on the right.
+        bar.resize(250, 40);
+        bar.setFormat(QString());
+        bar.setValue(50);
+        const QImage image = bar.grab().toImage();
+        const QColor green(160, 240, 140);
+        QCOMPARE(image.pixelColor(image.width() / 4, image.height() / 2), green);
+        QVERIFY(image.pixelColor(3 * image.width() / 4, image.height() / 2) != green);
     }
 
     void timer_interval_follows_duration_data()

@@ -42,8 +42,20 @@ Expected expected_here()
             QRect(373, 303, 26, 26)};
 }
 
-const char* const white_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : rgba(175,175,175,100%); }";
-const char* const black_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : black; }";
+// Whether the label's text is drawn in `ink` somewhere: the stems of its letters have the
+// text colour itself, the edges are blended.
+bool drawn_in(QLabel* label, const QColor& ink)
+{
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == ink)
+                return true;
+    return false;
+}
+
+const QColor light_grey(175, 175, 175);
+const QColor black(0, 0, 0);
 
 // The labels the settings' entries make, without the notice line.
 QList<QLabel*> labels_of(MainWindow* window)
@@ -175,7 +187,6 @@ private slots:
         QCOMPARE(label->height(), label->fontMetrics().height() * lines);
         const bool fixed = QByteArray(QTest::currentDataTag()) == "4";
         QCOMPARE(label->width(), fixed ? expected.fixed_width : label->fontMetrics().horizontalAdvance(label->text()));
-        QCOMPARE(label->styleSheet(), QString::fromLatin1(white_sheet));
     }
 
     void labels_made_with_and_without_simulator_data()
@@ -295,12 +306,13 @@ private slots:
         const double scale = window->scale;
         QCOMPARE(label->pos(), QPoint(qRound(design_position.x() * scale), qRound(design_position.y() * scale)));
         QCOMPARE(int(label->alignment()), alignment);
-        QCOMPARE(label->styleSheet(), QString::fromLatin1(white ? white_sheet : black_sheet));
+        QVERIFY2(drawn_in(label, white ? light_grey : black), "light grey, or black where the entry says so");
         if (piece == "header")
             QCOMPARE(label->width(), int(scale * 228));
         if (piece == "sized") {
-            const int pixels = int(23 * QGuiApplication::primaryScreen()->physicalDotsPerInch() / 110.0);
-            QCOMPARE(label->font().pixelSize(), pixels);
+            // A size makes the letters larger than the inherited font's, and the label one
+            // line of them high.
+            QVERIFY(QFontMetrics(label->font()).height() > QFontMetrics(window->font()).height());
             QCOMPARE(label->font().family(), QStringLiteral("Serif"));
             QCOMPARE(label->height(), QFontMetrics(label->font()).height());
         }

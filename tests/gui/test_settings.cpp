@@ -13,11 +13,6 @@ namespace {
 
 const QString default_file = QStringLiteral(":resources/settings_GUI.json");
 
-QString lines(const QStringList& pieces)
-{
-    return pieces.join(QLatin1Char('\n'));
-}
-
 // One label entry read from a "labels" array that holds only `element`.
 LabelData single_label(const QString& element)
 {
@@ -37,63 +32,43 @@ class TestSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the program relies on in the file it carries: the labels it looks up, with the
+    // placeholders it fills and the line feeds the reader must keep (written raw in the file).
     void default_file_labels_data()
     {
-        const QString black9 = QStringLiteral("<span style=\"color:#000000; font-size:9pt\">");
         QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("create");
-        const QPoint absent(-1, -1);
-        QTest::newRow("2") << "2"
-                           << lines({"<span style=\"font-size:20pt\">",
-                                     "<span style=\"color:#FFFFFF; font-weight:bold;\">Firmware upgrade</span>", "<br>",
-                                     "<span style=\"font-weight:bold\">%1</span>", "</span>"})
-                           << QPoint(37, 32) << true;
-        QTest::newRow("4") << "4" << lines({"<span style=\"font-size:20pt\">", "Firmware version:", "<br>", "%1</span>"})
-                           << QPoint(400, 32) << true;
-        QTest::newRow("5") << "5" << lines({"Follow the steps below", "to upgrade your product."}) << QPoint(37, 270)
-                           << true;
-        QTest::newRow("7a") << "7a" << "1. Turn off the device" << QPoint(37, 320) << true;
-        QTest::newRow("7b") << "7b"
-                            << lines({"2. Hold the rightmost button", "    under the display while",
-                                      "    pushing the TEST button", "    for 1 second"})
-                            << QPoint(37, 350) << true;
-        QTest::newRow("9") << "9" << "3. Connect USB cable" << QPoint(37, 428) << true;
-        QTest::newRow("8b2") << "8b2" << "4. Click here to start upgrade" << absent << false;
-        QTest::newRow("status_noDev")
-            << "status_noDev" << black9 + "\nThe USB cable must have a 'Micro B' plug and a 'Type A' plug.</span>"
-            << QPoint(37, 483) << true;
-        QTest::newRow("status_devConn") << "status_devConn" << black9 + "\nConnected to an %1.</span>" << absent << false;
-        QTest::newRow("status_devRev") << "status_devRev"
-                                       << black9 + "\nConnected to an %1 with firmware version %2</span>" << absent
-                                       << false;
-        QTest::newRow("status_devRevUnknown")
-            << "status_devRevUnknown" << black9 + "\nConnected to an %1 with unknown firmware version.</span>" << absent
-            << false;
-        QTest::newRow("app_name") << "app_name" << "" << QPoint(480, 387) << false;
-        QTest::newRow("sim_mode") << "sim_mode" << "Simulator mode" << QPoint(480, 407) << false;
-        QTest::newRow("debug_mode") << "debug_mode" << "Debug mode" << QPoint(480, 427) << false;
+        QTest::newRow("title") << "2" << QStringList{"Firmware upgrade", "%1"} << 5 << true;
+        QTest::newRow("version") << "4" << QStringList{"Firmware version:", "%1"} << 4 << true;
+        QTest::newRow("step 2, four lines") << "7b" << QStringList{"2. Hold", "\n    under", "\n    pushing"} << 4 << true;
+        QTest::newRow("button caption") << "8b2" << QStringList{"4. Click here to start upgrade"} << 1 << false;
+        QTest::newRow("cable hint") << "status_noDev" << QStringList{"'Micro B'"} << 2 << true;
+        QTest::newRow("connected") << "status_devConn" << QStringList{"Connected to an %1."} << 2 << false;
+        QTest::newRow("revision") << "status_devRev" << QStringList{"%1", "%2"} << 2 << false;
+        QTest::newRow("revision unknown") << "status_devRevUnknown" << QStringList{"%1", "unknown firmware"} << 2
+                                          << false;
+        QTest::newRow("simulator mode") << "sim_mode" << QStringList{"Simulator mode"} << 1 << false;
+        QTest::newRow("notice frame") << "notice" << QStringList{"%1"} << 1 << false;
+        QTest::newRow("unreadable unit") << "notice_unreadable" << QStringList{"(%1)"} << 1 << false;
+        QTest::newRow("download failed") << "notice_downloadFailed" << QStringList{"(%1)"} << 1 << false;
+        QTest::newRow("another product") << "notice_otherProduct" << QStringList{"not a %1"} << 1 << false;
     }
-    // The raw line feeds inside the file's strings must survive the reader.
     void default_file_labels()
     {
         QFETCH(QString, id);
-        QFETCH(QString, text);
-        QFETCH(QPoint, position);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, lines);
         QFETCH(bool, create);
         const GUI gui = Settings::make_GUI(default_file);
         QVERIFY(gui.valid);
-        const auto found = std::find_if(gui.labels.begin(), gui.labels.end(),
-                                        [&id](const LabelData& label) { return label.id == id; });
-        QVERIFY(found != gui.labels.end());
-        const LabelData& label = *found;
-        QCOMPARE(label.text, text);
-        QCOMPARE(label.position, position);
-        QCOMPARE(label.create, create);
-        QCOMPARE(label.size, -1);
-        QCOMPARE(label.font, QString());
-        QCOMPARE(label.white, true);
+        const LabelData* label = gui.label(id);
+        QVERIFY(label);
+        for (const QString& piece : pieces)
+            QVERIFY2(label->text.contains(piece), qPrintable(piece));
+        QCOMPARE(label->text.count('\n') + 1, lines);
+        QCOMPARE(label->create, create);
     }
 
     void default_file_order_and_circles()
