@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   # the Debian package: CPack's dependency list (dpkg-shlibdeps, file) and its checks
   dpkg-dev file lintian desktop-file-utils appstream
+  # the one code style
+  clang-format
 )
 
 missing=()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite.
+# Sets up, builds and runs the whole test suite: the code style, every test program, the
+# worker and the upgrade machine under ThreadSanitizer, every test program again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check-format.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure --timeout 600 --parallel 2 "$@")
 
@@ -13,4 +16,23 @@ if [ "${STROBIX_SKIP_TSAN:-0}" != 1 ]; then
   cmake --build build-tsan --parallel "$(nproc)" --target test_sm_a test_sm_b
   (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan.supp halt_on_error=1 exitcode=66" \
      ctest --output-on-failure --timeout 600 -R '^test_sm_')
+fi
+
+# Every test program once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
+# a memory error, a leak or an undefined operation fails the program that makes it. The
+# package tests are left out: a package is built from the ordinary build. Qt is built
+# without frame pointers, so only the slow unwinder names the library a leak comes from.
+if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
+  cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-asan --parallel "$(nproc)"
+  (cd build-asan \
+     && ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
+        LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --output-on-failure --timeout 900 --parallel 2 -LE package)
+fi
+
+# Every fuzz target for a short while, so that a decoder that breaks is caught here.
+if [ "${STROBIX_SKIP_FUZZ:-0}" != 1 ]; then
+  bash scripts/fuzz.sh "${STROBIX_FUZZ_SECONDS:-20}"
 fi
