@@ -4,7 +4,7 @@
 
 using Notice = NoticeBoard::Notice;
 
-NoticeBoard::NoticeBoard(std::function<void(const Shown&)> changed) : changed_(std::move(changed)) {}
+NoticeBoard::NoticeBoard(std::function<void(const Shown&)> changed) : changed_(std::move(changed)) { }
 
 QString NoticeBoard::settings_id(Notice notice)
 {
@@ -53,8 +53,8 @@ void NoticeBoard::scanned(const DFU::ScanResult& scan)
     case DFU::Attached::one: clear_if({Notice::no_access, Notice::two_units}); break;
     // The unit a notice was about is gone.
     case DFU::Attached::none:
-        clear_if({Notice::no_access, Notice::two_units, Notice::unreadable, Notice::other_product,
-                  Notice::blank_record, Notice::differs, Notice::unit_changed});
+        clear_if({Notice::no_access, Notice::two_units, Notice::unreadable, Notice::other_product, Notice::blank_record,
+                  Notice::differs, Notice::unit_changed});
         break;
     }
 }
@@ -74,20 +74,11 @@ void NoticeBoard::reading_new_unit()
               Notice::not_checked});
 }
 
-void NoticeBoard::other_product(const QString& carried_product)
-{
-    show(Notice::other_product, carried_product);
-}
+void NoticeBoard::other_product(const QString& carried_product) { show(Notice::other_product, carried_product); }
 
-void NoticeBoard::blank_record()
-{
-    show(Notice::blank_record);
-}
+void NoticeBoard::blank_record() { show(Notice::blank_record); }
 
-void NoticeBoard::download_started()
-{
-    clear_if({Notice::download_failed, Notice::differs, Notice::unit_changed});
-}
+void NoticeBoard::download_started() { clear_if({Notice::download_failed, Notice::differs, Notice::unit_changed}); }
 
 void NoticeBoard::download_ended(const DFU::DownloadOutcome& outcome)
 {
@@ -108,12 +99,6 @@ void NoticeBoard::read_back_ended(const DFU::Verification& verification)
     }
 }
 
-void NoticeBoard::no_answer()
-{
-    show(Notice::no_answer);
-}
+void NoticeBoard::no_answer() { show(Notice::no_answer); }
 
-void NoticeBoard::stopped()
-{
-    show(Notice::stopped);
-}
+void NoticeBoard::stopped() { show(Notice::stopped); }

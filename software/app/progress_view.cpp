@@ -6,10 +6,7 @@ void ProgressView::start(Run run)
     erase_seen_ = false;
 }
 
-void ProgressView::end()
-{
-    run_ = Run::none;
-}
+void ProgressView::end() { run_ = Run::none; }
 
 QString ProgressView::words() const
 {
@@ -28,18 +25,11 @@ ProgressView::Bar ProgressView::progress(const DFU::Progress& progress)
         const int value = erase_seen_ ? 50 + percent / 2 : percent;
         return {QStringLiteral("%1: writing %2%").arg(words()).arg(progress.percent), value};
     }
-    case DFU::Phase::read_back:
-        return {QStringLiteral("%1 %2%").arg(words()).arg(progress.percent), percent};
+    case DFU::Phase::read_back: return {QStringLiteral("%1 %2%").arg(words()).arg(progress.percent), percent};
     }
     return {};
 }
 
-QString ProgressView::no_answer() const
-{
-    return words() + QStringLiteral(": no answer from the unit");
-}
+QString ProgressView::no_answer() const { return words() + QStringLiteral(": no answer from the unit"); }
 
-QString ProgressView::stopped() const
-{
-    return words() + QStringLiteral(": stopped");
-}
+QString ProgressView::stopped() const { return words() + QStringLiteral(": stopped"); }

@@ -13,15 +13,9 @@ namespace {
 
 ProgressView view;
 
-ProgressBar* progress_bar()
-{
-    return mainWindow ? mainWindow->progressBar : nullptr;
-}
+ProgressBar* progress_bar() { return mainWindow ? mainWindow->progressBar : nullptr; }
 
-void end_run()
-{
-    view.end();
-}
+void end_run() { view.end(); }
 
 }  // namespace
 

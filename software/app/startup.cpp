@@ -27,10 +27,7 @@ namespace {
 constexpr int scan_interval_ms = 500;
 constexpr int poll_interval_ms = 1000;
 
-const char* yes_no(bool value)
-{
-    return value ? "true" : "false";
-}
+const char* yes_no(bool value) { return value ? "true" : "false"; }
 
 void choose_dfu_util()
 {
@@ -50,9 +47,8 @@ void prepare_dfu_util()
 {
     // None of the results stops start-up: a missing or broken dfu-util shows up in the
     // execution test, and then no scan ever finds a unit.
-    Files::extract_resources({Files::desired_FW_dfu, Files::desired_FW_bin,
-                              Files::dfu_util_executable, Files::libusb_library},
-                             true);
+    Files::extract_resources(
+        {Files::desired_FW_dfu, Files::desired_FW_bin, Files::dfu_util_executable, Files::libusb_library}, true);
     support_misc::mark_file_executable(DFU::dfu_util::full_path());
     DFU::dfu_util::execution_test();
 }
@@ -62,12 +58,10 @@ void prepare_dfu_util()
 void parse_arguments(QCoreApplication* app)
 {
     QCommandLineParser parser;
-    const QCommandLineOption use_simulator({"s", "use-simulator"},
-                                           "Use simulated device interaction.");
+    const QCommandLineOption use_simulator({"s", "use-simulator"}, "Use simulated device interaction.");
     const QCommandLineOption no_use_simulator({"S", "no-use-simulator"},
                                               "Disable use of simulated device interaction.");
-    const QCommandLineOption log_window({"l", "use-log-window"},
-                                        "Enable use of log window (open it with Ctrl-l)");
+    const QCommandLineOption log_window({"l", "use-log-window"}, "Enable use of log window (open it with Ctrl-l)");
     parser.addOption(use_simulator);
     parser.addOption(no_use_simulator);
     parser.addOption(log_window);
@@ -109,7 +103,8 @@ void GUI_init()
     mainWindow = MainWindow_factory(&settings, nullptr, simulator::use);
     mainWindow->setWindowTitle(QStringLiteral("Strobix Firmware Upgrade Tool"));
 
-    sm_A = new SM_A(Files::path_in_external_dir(Files::desired_FW_fileName_dfu), Files::path_in_external_dir(Files::desired_FW_fileName_bin),
+    sm_A = new SM_A(Files::path_in_external_dir(Files::desired_FW_fileName_dfu),
+                    Files::path_in_external_dir(Files::desired_FW_fileName_bin),
                     Files::path_in_external_dir(Files::uploaded_FW_fileName_bin), nullptr);
     sm_A->scan_interval_ms = scan_interval_ms;
     sm_A->poll_interval_ms = poll_interval_ms;

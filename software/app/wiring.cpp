@@ -1,7 +1,7 @@
 #include "app/wiring.h"
 
-#include "app/program_objects.h"
 #include "app/notice_wiring.h"
+#include "app/program_objects.h"
 #include "app/progress_wiring.h"
 #include "app/worker_stop.h"
 #include "control/machines.h"
@@ -24,10 +24,7 @@ void set_status(const QString& text)
         mainWindow->statusLabel->setText(text);
 }
 
-ProgressBar* progress_bar()
-{
-    return mainWindow ? mainWindow->progressBar : nullptr;
-}
+ProgressBar* progress_bar() { return mainWindow ? mainWindow->progressBar : nullptr; }
 
 void toggle_log_window()
 {
@@ -35,10 +32,7 @@ void toggle_log_window()
         logWindow->toggle_visibility(mainWindow.data());
 }
 
-QString product_name()
-{
-    return sm_B->device_info.OTP_info.product_name();
-}
+QString product_name() { return sm_B->device_info.OTP_info.product_name(); }
 
 }  // namespace
 
@@ -104,8 +98,7 @@ void add_connections(QApplication* app)
     const QKeySequence ctrl_l(Qt::CTRL + Qt::Key_L);
     QObject::connect(new QShortcut(ctrl_l, window), &QShortcut::activated, &toggle_log_window);
     if (logWindow)
-        QObject::connect(new QShortcut(ctrl_l, logWindow->dialog),
-                         &QShortcut::activated, &toggle_log_window);
+        QObject::connect(new QShortcut(ctrl_l, logWindow->dialog), &QShortcut::activated, &toggle_log_window);
 
     add_progress_connections();
     add_notice_connections();

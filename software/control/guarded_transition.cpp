@@ -7,7 +7,4 @@ GuardedTransition::GuardedTransition(const QObject* sender, const char* signal, 
 
 GuardedTransition::~GuardedTransition() = default;
 
-bool GuardedTransition::eventTest(QEvent* e)
-{
-    return QSignalTransition::eventTest(e) && guard();
-}
+bool GuardedTransition::eventTest(QEvent* e) { return QSignalTransition::eventTest(e) && guard(); }

@@ -3,8 +3,8 @@
 #include "dfu/firmware_transfer.h"
 #include "dfu/scan.h"
 
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QMutexLocker>
 
 namespace {
@@ -18,8 +18,7 @@ int previous_repeat_flag = 0;
 
 }  // namespace
 
-SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString uploaded_FW_bin_path,
-           QObject* parent)
+SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString uploaded_FW_bin_path, QObject* parent)
     : QThread(parent),
       desired_FW_dfu_path(std::move(desired_FW_dfu_path)),
       desired_FW_bin_path(std::move(desired_FW_bin_path)),
@@ -33,8 +32,7 @@ SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString upl
     qRegisterMetaType<DFU::Verification>();
     // Queued when emitted by the worker thread, direct when emitted in this object's own
     // thread: either way the copy is in place before sig_DevConn is handled.
-    connect(this, &SM_A::sig_DevConnInfo, this,
-            [this](const DFU::DeviceInfo& info) { connected_device_info_ = info; });
+    connect(this, &SM_A::sig_DevConnInfo, this, [this](const DFU::DeviceInfo& info) { connected_device_info_ = info; });
     qDebug() << "SM_A created";
 }
 

@@ -14,10 +14,7 @@ QString SM_B::desired_revision;
 
 namespace {
 
-const DFU::DeviceInfo& worker_info()
-{
-    return sm_A->connected_device_info();
-}
+const DFU::DeviceInfo& worker_info() { return sm_A->connected_device_info(); }
 
 }  // namespace
 
@@ -30,15 +27,9 @@ bool device_has_valid_type()
     return info.valid && info.type == SM_B::desired_ID;
 }
 
-bool device_has_empty_OTP()
-{
-    return worker_info().OTP_info.blank;
-}
+bool device_has_empty_OTP() { return worker_info().OTP_info.blank; }
 
-bool device_has_invalid_type()
-{
-    return worker_info().valid && !device_has_valid_type();
-}
+bool device_has_invalid_type() { return worker_info().valid && !device_has_valid_type(); }
 
 bool device_has_other_revision()
 {
@@ -50,8 +41,7 @@ bool device_has_desired_revision()
     return device_has_valid_type() && worker_info().FW_revision == SM_B::desired_revision;
 }
 
-SM_B::SM_B(SM_A* worker, Device::Type desired_ID, QString desired_revision)
-    : QStateMachine(nullptr), worker(worker)
+SM_B::SM_B(SM_A* worker, Device::Type desired_ID, QString desired_revision) : QStateMachine(nullptr), worker(worker)
 {
     SM_B::desired_ID = desired_ID;
     SM_B::desired_revision = std::move(desired_revision);
@@ -143,16 +133,14 @@ void SM_B::add_connections()
     });
 }
 
-void SM_B::do_download()
-{
-    emit sig_DoDownload();
-}
+void SM_B::do_download() { emit sig_DoDownload(); }
 
 void SM_B::enable_debug_output()
 {
     qInfo() << "SM_B: Add connections to show emitted signals";
     const auto show = [this](void (SM_B::*signal)(), const char* name) {
-        connect(this, signal, this, [name] { qDebug().noquote() << QStringLiteral("SM_B: /sig_%1").arg(QLatin1String(name)); });
+        connect(this, signal, this,
+                [name] { qDebug().noquote() << QStringLiteral("SM_B: /sig_%1").arg(QLatin1String(name)); });
     };
     show(&SM_B::sig_UpgradeImpossible, "UpgradeImpossible");
     show(&SM_B::sig_UpgradePossible, "UpgradePossible");
@@ -164,8 +152,7 @@ void SM_B::enable_debug_output()
     show(&SM_B::sig_DeviceConnected, "DeviceConnected");
     show(&SM_B::sig_InvalidProduct, "InvalidProduct");
     for (QState* state : {B1, B2, B3, B4, B6, B7, B8}) {
-        connect(state, &QState::entered, this, [state] {
-            qDebug().noquote() << QStringLiteral("SM_B: entered %1").arg(state->objectName());
-        });
+        connect(state, &QState::entered, this,
+                [state] { qDebug().noquote() << QStringLiteral("SM_B: entered %1").arg(state->objectName()); });
     }
 }

@@ -45,10 +45,7 @@ void TransferWatch::line(DFU::Stream stream, const QString& text)
         report(*progress, now);
 }
 
-bool TransferWatch::held_back() const
-{
-    return seen_ && !(reported_ && *reported_ == *seen_);
-}
+bool TransferWatch::held_back() const { return seen_ && !(reported_ && *reported_ == *seen_); }
 
 void TransferWatch::still_running()
 {

@@ -101,9 +101,6 @@ FW_Info::operator QString() const
     return lines.join(QLatin1Char('\n'));
 }
 
-QDebug operator<<(QDebug debug, const FW_Info& fw)
-{
-    return support_misc::write_unquoted(debug, fw);
-}
+QDebug operator<<(QDebug debug, const FW_Info& fw) { return support_misc::write_unquoted(debug, fw); }
 
 }  // namespace Device

@@ -22,10 +22,7 @@ bool is_blank(const QByteArray& bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<std::uint8_t>(c) == 0xFF; });
 }
 
-std::uint8_t byte_at(const QByteArray& bytes, int index)
-{
-    return static_cast<std::uint8_t>(bytes.at(index));
-}
+std::uint8_t byte_at(const QByteArray& bytes, int index) { return static_cast<std::uint8_t>(bytes.at(index)); }
 
 }  // namespace
 
@@ -71,10 +68,7 @@ OTP_Info make_OTP_Info(QByteArray const& bytes)
     return otp;
 }
 
-QString OTP_Info::product_name() const
-{
-    return info.product_name();
-}
+QString OTP_Info::product_name() const { return info.product_name(); }
 
 OTP_Info::operator QString() const
 {
@@ -82,9 +76,6 @@ OTP_Info::operator QString() const
         .arg(marker_valid ? QStringLiteral("valid") : QStringLiteral("invalid"), QString(info));
 }
 
-QDebug operator<<(QDebug debug, const OTP_Info& otp)
-{
-    return support_misc::write_unquoted(debug, otp);
-}
+QDebug operator<<(QDebug debug, const OTP_Info& otp) { return support_misc::write_unquoted(debug, otp); }
 
 }  // namespace Device

@@ -26,10 +26,7 @@ Products::const_iterator Products::find(Type type) const
     return std::find_if(begin(), end(), [type](const ProductEntry& row) { return row.type == type; });
 }
 
-Products::const_iterator Products::find(unsigned char type) const
-{
-    return find(static_cast<Type>(type));
-}
+Products::const_iterator Products::find(unsigned char type) const { return find(static_cast<Type>(type)); }
 
 Products::const_iterator Products::find(const QString& code) const
 {
@@ -47,20 +44,11 @@ ProductInfo make_ProductInfo(ProductInfoRaw raw)
     return info;
 }
 
-bool is_valid(Type t)
-{
-    return t != invalid && t != undefined;
-}
+bool is_valid(Type t) { return t != invalid && t != undefined; }
 
-bool is_known(Type t)
-{
-    return is_valid(t) && t != unknown;
-}
+bool is_known(Type t) { return is_valid(t) && t != unknown; }
 
-Type to_Type(unsigned char b)
-{
-    return products.find(b) != products.end() ? static_cast<Type>(b) : unknown;
-}
+Type to_Type(unsigned char b) { return products.find(b) != products.end() ? static_cast<Type>(b) : unknown; }
 
 Type to_Type(QString s)
 {
@@ -76,10 +64,7 @@ QString to_QString(Type t)
     return row != products.end() ? row->code : QStringLiteral("impossible type");
 }
 
-std::string to_string(Type t)
-{
-    return to_QString(t).toStdString();
-}
+std::string to_string(Type t) { return to_QString(t).toStdString(); }
 
 QString ProductInfo::product_name() const
 {
@@ -103,24 +88,12 @@ ProductInfo::operator QString() const
     return text;
 }
 
-bool operator==(const ProductInfo& a, const ProductInfo& b)
-{
-    return a.type == b.type;
-}
+bool operator==(const ProductInfo& a, const ProductInfo& b) { return a.type == b.type; }
 
-std::ostream& operator<<(std::ostream& stream, Type t)
-{
-    return stream << to_string(t);
-}
+std::ostream& operator<<(std::ostream& stream, Type t) { return stream << to_string(t); }
 
-QDebug operator<<(QDebug debug, Type t)
-{
-    return support_misc::write_unquoted(debug, to_QString(t));
-}
+QDebug operator<<(QDebug debug, Type t) { return support_misc::write_unquoted(debug, to_QString(t)); }
 
-QDebug operator<<(QDebug debug, const ProductInfo& info)
-{
-    return support_misc::write_unquoted(debug, QString(info));
-}
+QDebug operator<<(QDebug debug, const ProductInfo& info) { return support_misc::write_unquoted(debug, QString(info)); }
 
 }  // namespace Device

@@ -17,10 +17,7 @@ DeviceInfo::operator QString() const
     return QStringLiteral("DeviceInfo:\n\tDevice type:\t%1\n\tFW_revision:\t%2\n").arg(int(type)).arg(FW_revision);
 }
 
-QDebug operator<<(QDebug debug, const DeviceInfo& info)
-{
-    return support_misc::write_unquoted(debug, info);
-}
+QDebug operator<<(QDebug debug, const DeviceInfo& info) { return support_misc::write_unquoted(debug, info); }
 
 CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info)
 {
@@ -39,8 +36,7 @@ CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info)
 
     info->FW_info = read_FW_Info(item);
     // The firmware belongs to the unit when both name the same product.
-    const bool accepted = info->FW_info.info == info->OTP_info.info
-                          || (info->OTP_info.blank && have_service_build());
+    const bool accepted = info->FW_info.info == info->OTP_info.info || (info->OTP_info.blank && have_service_build());
     if (accepted) {
         info->FW_revision = info->FW_info.rev;
         qInfo() << *info;

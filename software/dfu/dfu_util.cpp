@@ -8,19 +8,16 @@
 
 namespace DFU::dfu_util {
 
-const QString expected_output_of_execution_test = QStringLiteral(
-    "dfu-util 0.9\n"
-    "\n"
-    "Copyright 2005-2009 Weston Schmidt, Harald Welte and OpenMoko Inc.\n"
-    "Copyright 2010-2016 Tormod Volden and Stefan Schmidt\n"
-    "This program is Free Software and has ABSOLUTELY NO WARRANTY\n"
-    "Please report bugs to http://sourceforge.net/p/dfu-util/tickets/\n"
-    "\n");
+const QString expected_output_of_execution_test =
+    QStringLiteral("dfu-util 0.9\n"
+                   "\n"
+                   "Copyright 2005-2009 Weston Schmidt, Harald Welte and OpenMoko Inc.\n"
+                   "Copyright 2010-2016 Tormod Volden and Stefan Schmidt\n"
+                   "This program is Free Software and has ABSOLUTELY NO WARRANTY\n"
+                   "Please report bugs to http://sourceforge.net/p/dfu-util/tickets/\n"
+                   "\n");
 
-QString basename()
-{
-    return Files::dfu_util_executable_fileName;
-}
+QString basename() { return Files::dfu_util_executable_fileName; }
 
 QString full_path()
 {
@@ -36,8 +33,7 @@ bool execution_test()
     const bool as_expected = output == expected_output_of_execution_test;
 
     QDebug line = qInfo();
-    line << "Result of execution test: status was" << (result.exit_code == 0 ? "ok" : "bad")
-         << "and output:";
+    line << "Result of execution test: status was" << (result.exit_code == 0 ? "ok" : "bad") << "and output:";
     if (as_expected)
         line << "as expected";
     else

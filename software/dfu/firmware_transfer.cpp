@@ -20,10 +20,7 @@ CommandResult upload_FW(QString file, int length, RunObserver* observer)
 
 }  // namespace
 
-int download_FW_to_device(QString file, RunObserver* observer)
-{
-    return download_FW(file, observer).exit_code;
-}
+int download_FW_to_device(QString file, RunObserver* observer) { return download_FW(file, observer).exit_code; }
 
 int upload_FW_from_device(QString file, int length, RunObserver* observer)
 {

@@ -42,7 +42,7 @@ Command command_for(CmdID id)
 // One running process: what it wrote so far, handed on line by line as it arrives.
 class Run {
 public:
-    Run(QProcess& process, RunObserver* observer) : process_(process), observer_(observer) {}
+    Run(QProcess& process, RunObserver* observer) : process_(process), observer_(observer) { }
 
     // Waits for the process to end, at most `limit_ms` (negative: no limit).
     Wait wait_for_finish(int limit_ms)
@@ -132,9 +132,8 @@ void end_process(QProcess& process)
 CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* observer)
 {
     const Command command = command_for(id);
-    const QString program = Command::path.isEmpty()
-                                ? command.program
-                                : Command::path + QLatin1Char('/') + command.program;
+    const QString program =
+        Command::path.isEmpty() ? command.program : Command::path + QLatin1Char('/') + command.program;
     const QStringList arguments = command.arguments + extra;
 
     if (id != CmdID::list)
@@ -156,8 +155,8 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
     Wait wait = run.wait_for_finish(finish_timeout_ms);
     if (wait == Wait::timed_out) {
         const QString so_far = decode_output(run.take_output());
-        qInfo() << "waitForFinished(): Process did not finish in time, exit status:"
-                << process.exitStatus() << "and output:" << so_far;
+        qInfo() << "waitForFinished(): Process did not finish in time, exit status:" << process.exitStatus()
+                << "and output:" << so_far;
         qInfo() << "will wait again, forever";
         wait = run.wait_for_finish(-1);
     }
@@ -173,8 +172,7 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
     const bool normal_exit = wait != Wait::cancelled && process.exitStatus() == QProcess::NormalExit;
     result.exit_code = normal_exit ? process.exitCode() : -1;
     if (result.exit_code != 0) {
-        qInfo() << "Exit with" << result.exit_code << "from" << program << arguments << "returned:"
-                << result.output;
+        qInfo() << "Exit with" << result.exit_code << "from" << program << arguments << "returned:" << result.output;
         if (!result.error_output.isEmpty())
             qInfo() << "Standard error:" << result.error_output;
     }

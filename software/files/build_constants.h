@@ -2,7 +2,4 @@
 
 // A service build would let a unit with a blank product record be upgraded; this
 // program is not one.
-constexpr bool have_service_build()
-{
-    return false;
-}
+constexpr bool have_service_build() { return false; }

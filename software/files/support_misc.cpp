@@ -36,15 +36,9 @@ Platform compiled_for_platform()
 #endif
 }
 
-bool compiled_for_platform(Platform p)
-{
-    return p == compiled_for_platform();
-}
+bool compiled_for_platform(Platform p) { return p == compiled_for_platform(); }
 
-QDebug operator<<(QDebug debug, Platform p)
-{
-    return support_misc::write_unquoted(debug, platform_text(p));
-}
+QDebug operator<<(QDebug debug, Platform p) { return support_misc::write_unquoted(debug, platform_text(p)); }
 
 void ensure_file_is_deleted(QString path)
 {
@@ -68,10 +62,7 @@ bool mark_file_executable(QString path)
                                | QFileDevice::ExeOther);
 }
 
-QString maybe_use_file_instead_of_resource(QString path)
-{
-    return path;
-}
+QString maybe_use_file_instead_of_resource(QString path) { return path; }
 
 QString load_text_file(QString path)
 {
@@ -83,9 +74,6 @@ QString load_text_file(QString path)
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
 }
 
-QString remove_carriage_returns(QString text, QChar c)
-{
-    return text.remove(c);
-}
+QString remove_carriage_returns(QString text, QChar c) { return text.remove(c); }
 
 }  // namespace support_misc

@@ -3,10 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-Circle::Circle(Data ring, QWidget* parent) : QWidget(parent), data(ring)
-{
-    setup();
-}
+Circle::Circle(Data ring, QWidget* parent) : QWidget(parent), data(ring) { setup(); }
 
 void Circle::setup()
 {

@@ -8,16 +8,11 @@ namespace {
 const char* type_name(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg:
-        return "Debug";
-    case QtInfoMsg:
-        return "Info";
-    case QtWarningMsg:
-        return "Warning";
-    case QtCriticalMsg:
-        return "Critical";
-    case QtFatalMsg:
-        return "Fatal";
+    case QtDebugMsg: return "Debug";
+    case QtInfoMsg: return "Info";
+    case QtWarningMsg: return "Warning";
+    case QtCriticalMsg: return "Critical";
+    case QtFatalMsg: return "Fatal";
     }
     return "Unknown";
 }
@@ -30,9 +25,8 @@ QByteArray name_or_placeholder(const char* name)
 
 QByteArray error_stream_line(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    return QByteArray(type_name(type)) + ": " + message.toLocal8Bit() + " ("
-           + name_or_placeholder(context.file) + ':' + QByteArray::number(context.line) + ", "
-           + name_or_placeholder(context.function) + ")\n";
+    return QByteArray(type_name(type)) + ": " + message.toLocal8Bit() + " (" + name_or_placeholder(context.file) + ':'
+           + QByteArray::number(context.line) + ", " + name_or_placeholder(context.function) + ")\n";
 }
 
 }  // namespace

@@ -32,10 +32,7 @@ QString shown_text(const Settings::LabelData& entry, const Settings::Settings* s
     return entry.text;
 }
 
-bool is_version_label(const QString& id)
-{
-    return id == QLatin1String("4") || id == QLatin1String("4_hdr");
-}
+bool is_version_label(const QString& id) { return id == QLatin1String("4") || id == QLatin1String("4_hdr"); }
 
 void align(QLabel* label, const QString& id)
 {

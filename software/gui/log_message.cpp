@@ -3,10 +3,7 @@
 namespace {
 
 // Keeps an absent name absent, so that a copied context reads like the original.
-const char* data_or_null(const QByteArray& bytes)
-{
-    return bytes.isNull() ? nullptr : bytes.constData();
-}
+const char* data_or_null(const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); }
 
 }  // namespace
 

@@ -19,10 +19,7 @@ LogWindow::LogWindow(QObject* parent) : QObject(parent), dialog(new LogWindowDia
     });
 }
 
-LogWindow::~LogWindow()
-{
-    delete dialog;
-}
+LogWindow::~LogWindow() { delete dialog; }
 
 void LogWindow::outputMessage(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {

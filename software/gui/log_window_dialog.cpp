@@ -45,21 +45,11 @@ LogWindowDialog::LogWindowDialog(QWidget* parent)
 void LogWindowDialog::outputMessage(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     switch (type) {
-    case QtDebugMsg:
-        appendParagraph(tr("Debug: %1").arg(msg));
-        break;
-    case QtInfoMsg:
-        appendParagraph(msg);
-        break;
-    case QtWarningMsg:
-        appendParagraph(tr("Warning: %1").arg(msg));
-        break;
-    case QtCriticalMsg:
-        appendParagraph(tr("CRITICAL: %1").arg(msg));
-        break;
-    case QtFatalMsg:
-        appendParagraph(tr("FATAL: %1").arg(msg));
-        break;
+    case QtDebugMsg: appendParagraph(tr("Debug: %1").arg(msg)); break;
+    case QtInfoMsg: appendParagraph(msg); break;
+    case QtWarningMsg: appendParagraph(tr("Warning: %1").arg(msg)); break;
+    case QtCriticalMsg: appendParagraph(tr("CRITICAL: %1").arg(msg)); break;
+    case QtFatalMsg: appendParagraph(tr("FATAL: %1").arg(msg)); break;
     }
     log_output::write_error_stream_line(type, context, msg);
     if (type == QtFatalMsg)
@@ -96,9 +86,8 @@ void LogWindowDialog::keyPressEvent(QKeyEvent* event)
 
 void LogWindowDialog::save()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save Log Output"),
-                                                          QDir::homePath() + "/logfile.txt",
-                                                          tr("Text Files (*.txt);;All Files (*)"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save Log Output"), QDir::homePath() + "/logfile.txt", tr("Text Files (*.txt);;All Files (*)"));
     if (!fileName.isEmpty())
         writeLogFile(fileName);
 }

@@ -89,13 +89,9 @@ void MainWindow::updateDownloadMode()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_A:
-        toggleDownload();
-        break;
+    case Qt::Key_A: toggleDownload(); break;
     case Qt::Key_Q:
-    case Qt::Key_Escape:
-        emit finished();
-        break;
+    case Qt::Key_Escape: emit finished(); break;
     default:
         // Swallowed: no other key may travel on to a parent.
         break;

@@ -14,10 +14,7 @@
 namespace {
 
 // Halves go upward, also for a centre left of or above the window.
-int nearest(double value)
-{
-    return int(std::floor(value + 0.5));
-}
+int nearest(double value) { return int(std::floor(value + 0.5)); }
 
 QList<Settings::CircleData> scaled(QList<Settings::CircleData> circles, double scale)
 {

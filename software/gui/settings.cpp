@@ -53,14 +53,8 @@ QString load_settings_file(const QString& file_name)
     return support_misc::load_text_file(support_misc::maybe_use_file_instead_of_resource(file_name));
 }
 
-GUI make_GUI(const QString& file_name)
-{
-    return GUI(load_settings_file(file_name));
-}
+GUI make_GUI(const QString& file_name) { return GUI(load_settings_file(file_name)); }
 
-QDebug operator<<(QDebug debug, const GUI& gui)
-{
-    return support_misc::write_unquoted(debug, QString(gui));
-}
+QDebug operator<<(QDebug debug, const GUI& gui) { return support_misc::write_unquoted(debug, QString(gui)); }
 
 }  // namespace Settings

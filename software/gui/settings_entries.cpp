@@ -57,8 +57,7 @@ LabelData::operator QString() const
 {
     return QStringLiteral("Label '%1': (%2,%3) {%4%5%6} font='%7':%8: '%9'")
         .arg(id, QString::number(position.x()), QString::number(position.y()),
-             white ? QString() : QStringLiteral("not-white"),
-             !white && !create ? QStringLiteral(" ") : QString(),
+             white ? QString() : QStringLiteral("not-white"), !white && !create ? QStringLiteral(" ") : QString(),
              create ? QString() : QStringLiteral("no-create"), font, QString::number(size), text);
 }
 
@@ -69,14 +68,8 @@ CircleData::operator QString() const
              QString::number(pen_width), color.name(QColor::HexArgb));
 }
 
-QDebug operator<<(QDebug debug, const LabelData& label)
-{
-    return debug << QString(label);
-}
+QDebug operator<<(QDebug debug, const LabelData& label) { return debug << QString(label); }
 
-QDebug operator<<(QDebug debug, const CircleData& circle)
-{
-    return debug << QString(circle);
-}
+QDebug operator<<(QDebug debug, const CircleData& circle) { return debug << QString(circle); }
 
 }  // namespace Settings

@@ -63,10 +63,7 @@ void setup_for_simulated_dfu_util(Setup setup)
     }
 }
 
-QString dfu_util_path(QString name)
-{
-    return simulator_directory() + QLatin1Char('/') + name;
-}
+QString dfu_util_path(QString name) { return simulator_directory() + QLatin1Char('/') + name; }
 
 int sim_setup_prepared_config(QString config)
 {

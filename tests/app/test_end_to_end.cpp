@@ -27,7 +27,10 @@ const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' p
 
 // What a person sees: the status line's words, the bar and the install button.
 struct Screen {
-    static QString status() { return QTextDocumentFragment::fromHtml(mainWindow->statusLabel->text()).toPlainText().trimmed(); }
+    static QString status()
+    {
+        return QTextDocumentFragment::fromHtml(mainWindow->statusLabel->text()).toPlainText().trimmed();
+    }
     static bool bar_shown() { return !mainWindow->progressBar->isHidden(); }
     static QString bar_format() { return mainWindow->progressBar->format(); }
     static int bar_value() { return mainWindow->progressBar->value(); }
@@ -40,10 +43,7 @@ struct Screen {
     }
 };
 
-void configure(const QString& name)
-{
-    QCOMPARE(simulator::sim_setup_prepared_config(name), 0);
-}
+void configure(const QString& name) { QCOMPARE(simulator::sim_setup_prepared_config(name), 0); }
 
 constexpr int unit_timeout_ms = 20000;
 
@@ -251,15 +251,20 @@ void TestEndToEnd::situations_without_upgrade_data()
     QTest::newRow("no_unit") << "no_unit" << cable_hint << QString() << QString();
     QTest::newRow("no_access") << "no_access" << cable_hint << no_access_notice << "default";
     QTest::newRow("two_units") << "two_units" << cable_hint
-                               << "More than one unit is connected in upgrade mode. Connect only one." << "default";
+                               << "More than one unit is connected in upgrade mode. Connect only one."
+                               << "default";
     QTest::newRow("unreadable") << "unreadable" << cable_hint
                                 << unreadable_notice("dfuse_upload: libusb_control_msg returned -9") << "unplug";
     QTest::newRow("bad_serial") << "bad_serial" << cable_hint
                                 << unreadable_notice("Failed to retrieve string descriptor 3") << "unplug";
-    QTest::newRow("other_product") << "other_product" << "Connected to an Q7." << other_product_notice << "unplug";
-    QTest::newRow("blank_otp") << "blank_otp" << "Connected to an N/A with unknown firmware version."
-                               << "This unit's product record is blank, so this tool cannot upgrade it." << "unplug";
-    QTest::newRow("unknown_type") << "unknown_type" << "Connected to an N/A." << other_product_notice << "unplug";
+    QTest::newRow("other_product") << "other_product"
+                                   << "Connected to an Q7." << other_product_notice << "unplug";
+    QTest::newRow("blank_otp") << "blank_otp"
+                               << "Connected to an N/A with unknown firmware version."
+                               << "This unit's product record is blank, so this tool cannot upgrade it."
+                               << "unplug";
+    QTest::newRow("unknown_type") << "unknown_type"
+                                  << "Connected to an N/A." << other_product_notice << "unplug";
 }
 
 void TestEndToEnd::situations_without_upgrade()
@@ -352,7 +357,8 @@ void TestEndToEnd::unit_lost_during_the_write_is_checked_again()
     QVERIFY(Screen::button_enabled());
     QCOMPARE(Screen::status(), QStringLiteral("Connected to an M30 with firmware version C2"));
     const QStringList notices = log.starting_with("Notice:");
-    QCOMPARE(notices.value(0), "Notice: " + download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
+    QCOMPARE(notices.value(0),
+             "Notice: " + download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
     QCOMPARE(notices.last(), "Notice: " + differs_notice);
 }
 

@@ -15,9 +15,15 @@ DFU::ScanResult scan_showing(DFU::Attached attached)
     DFU::ScanResult scan;
     switch (attached) {
     case DFU::Attached::none: break;
-    case DFU::Attached::one: scan.status = 0; scan.devices = {{"A"}}; break;
+    case DFU::Attached::one:
+        scan.status = 0;
+        scan.devices = {{"A"}};
+        break;
     case DFU::Attached::several: scan.devices = {{"A"}, {"B"}}; break;
-    case DFU::Attached::unreadable: scan.unreadable_unit = true; scan.trouble.reason = "descriptor"; break;
+    case DFU::Attached::unreadable:
+        scan.unreadable_unit = true;
+        scan.trouble.reason = "descriptor";
+        break;
     case DFU::Attached::no_access: scan.trouble.access_denied = true; break;
     }
     return scan;
@@ -73,30 +79,32 @@ void TestNoticeBoard::notices_come_and_go_data()
     QTest::newRow("no access until a scan without the refusal")
         << QList<Event>{scan(DFU::Attached::no_access), no_unit, scan(DFU::Attached::no_access), one_unit}
         << QList<Notice>{Notice::no_access, Notice::none, Notice::no_access, Notice::none};
-    QTest::newRow("a read-out refused") << QList<Event>{refused, one_unit} << QList<Notice>{Notice::no_access, Notice::none};
+    QTest::newRow("a read-out refused") << QList<Event>{refused, one_unit}
+                                        << QList<Notice>{Notice::no_access, Notice::none};
     QTest::newRow("two units until one or none")
         << QList<Event>{scan(DFU::Attached::several), one_unit, scan(DFU::Attached::several), no_unit}
         << QList<Notice>{Notice::two_units, Notice::none, Notice::two_units, Notice::none};
     QTest::newRow("unreadable until the unit is gone")
         << QList<Event>{unread, one_unit, no_unit, scan(DFU::Attached::unreadable), one_unit, reading}
-        << QList<Notice>{Notice::unreadable, Notice::unreadable, Notice::none, Notice::unreadable,
-                         Notice::unreadable, Notice::none};
+        << QList<Notice>{Notice::unreadable, Notice::unreadable, Notice::none,
+                         Notice::unreadable, Notice::unreadable, Notice::none};
     QTest::newRow("another product until the unit is gone")
-        << QList<Event>{other, one_unit, no_unit} << QList<Notice>{Notice::other_product, Notice::other_product, Notice::none};
+        << QList<Event>{other, one_unit, no_unit}
+        << QList<Notice>{Notice::other_product, Notice::other_product, Notice::none};
     QTest::newRow("blank record until another unit is read")
-        << QList<Event>{blank, one_unit, reading} << QList<Notice>{Notice::blank_record, Notice::blank_record, Notice::none};
+        << QList<Event>{blank, one_unit, reading}
+        << QList<Notice>{Notice::blank_record, Notice::blank_record, Notice::none};
     QTest::newRow("failed download until the next one")
         << QList<Event>{download, downloaded(D::failed), reading, one_unit, download}
         << QList<Notice>{Notice::none, Notice::download_failed, Notice::download_failed, Notice::download_failed,
                          Notice::none};
-    QTest::newRow("failed download until a verdict")
-        << QList<Event>{downloaded(D::failed), read_back(V::matches)} << QList<Notice>{Notice::download_failed, Notice::none};
+    QTest::newRow("failed download until a verdict") << QList<Event>{downloaded(D::failed), read_back(V::matches)}
+                                                     << QList<Notice>{Notice::download_failed, Notice::none};
     QTest::newRow("written: reconnect while the unit is away")
         << QList<Event>{download, downloaded(D::written), no_unit, no_unit, reading}
         << QList<Notice>{Notice::none, Notice::reconnect, Notice::reconnect, Notice::reconnect, Notice::none};
-    QTest::newRow("differs until a new download")
-        << QList<Event>{read_back(V::differs), one_unit, download}
-        << QList<Notice>{Notice::differs, Notice::differs, Notice::none};
+    QTest::newRow("differs until a new download") << QList<Event>{read_back(V::differs), one_unit, download}
+                                                  << QList<Notice>{Notice::differs, Notice::differs, Notice::none};
     QTest::newRow("differs until the unit is gone")
         << QList<Event>{read_back(V::differs), no_unit} << QList<Notice>{Notice::differs, Notice::none};
     QTest::newRow("not checked until the unit is found again")

@@ -30,8 +30,7 @@ QList<Shown> shown_for(ProgressView::Run run, const QList<Progress>& reports)
 }  // namespace
 
 namespace QTest {
-template <>
-char* toString(const Shown& s)
+template <> char* toString(const Shown& s)
 {
     return qstrdup(qPrintable(QStringLiteral("%1 @ %2").arg(s.format).arg(s.value)));
 }
@@ -49,15 +48,14 @@ private slots:
 
 void TestProgressView::erase_and_write_share_the_bar()
 {
-    const QList<Shown> shown = shown_for(ProgressView::Run::download,
-                                         {{Phase::erase, 0, false},
-                                          {Phase::erase, 40, false},
-                                          {Phase::erase, 100, false},
-                                          {Phase::erase, 100, true},
-                                          {Phase::write, 0, false},
-                                          {Phase::write, 73, false},
-                                          {Phase::write, 100, false},
-                                          {Phase::write, 100, true}});
+    const QList<Shown> shown = shown_for(ProgressView::Run::download, {{Phase::erase, 0, false},
+                                                                       {Phase::erase, 40, false},
+                                                                       {Phase::erase, 100, false},
+                                                                       {Phase::erase, 100, true},
+                                                                       {Phase::write, 0, false},
+                                                                       {Phase::write, 73, false},
+                                                                       {Phase::write, 100, false},
+                                                                       {Phase::write, 100, true}});
     const QList<Shown> expected{{"Upgrading firmware: erasing 0%", 0},    {"Upgrading firmware: erasing 40%", 20},
                                 {"Upgrading firmware: erasing 100%", 49}, {"Upgrading firmware: erasing 100%", 50},
                                 {"Upgrading firmware: writing 0%", 50},   {"Upgrading firmware: writing 73%", 86},
@@ -67,11 +65,9 @@ void TestProgressView::erase_and_write_share_the_bar()
 
 void TestProgressView::a_write_without_erase_fills_it_all()
 {
-    const QList<Shown> shown = shown_for(ProgressView::Run::download,
-                                         {{Phase::write, 0, false},
-                                          {Phase::write, 73, false},
-                                          {Phase::write, 100, false},
-                                          {Phase::write, 100, true}});
+    const QList<Shown> shown = shown_for(
+        ProgressView::Run::download,
+        {{Phase::write, 0, false}, {Phase::write, 73, false}, {Phase::write, 100, false}, {Phase::write, 100, true}});
     const QList<Shown> expected{{"Upgrading firmware: writing 0%", 0},
                                 {"Upgrading firmware: writing 73%", 73},
                                 {"Upgrading firmware: writing 100%", 99},
@@ -81,12 +77,11 @@ void TestProgressView::a_write_without_erase_fills_it_all()
 
 void TestProgressView::read_back()
 {
-    const QList<Shown> shown = shown_for(ProgressView::Run::read_back, {{Phase::read_back, 55, false},
-                                                                        {Phase::read_back, 100, false},
-                                                                        {Phase::read_back, 100, true}});
-    const QList<Shown> expected{{"Uploading & verifying 55%", 55},
-                                {"Uploading & verifying 100%", 99},
-                                {"Uploading & verifying 100%", 100}};
+    const QList<Shown> shown =
+        shown_for(ProgressView::Run::read_back,
+                  {{Phase::read_back, 55, false}, {Phase::read_back, 100, false}, {Phase::read_back, 100, true}});
+    const QList<Shown> expected{
+        {"Uploading & verifying 55%", 55}, {"Uploading & verifying 100%", 99}, {"Uploading & verifying 100%", 100}};
     QCOMPARE(shown, expected);
 }
 

@@ -84,8 +84,8 @@ private slots:
     void initTestCase()
     {
         // Xvfb picks a free display itself and names it on the given descriptor.
-        xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset",
-                                            "-nolisten", "tcp"});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"});
         QVERIFY2(xvfb.waitForStarted(10000), "Xvfb is part of the set-up");
         QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 15000);
         display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
@@ -102,11 +102,10 @@ private slots:
         QCOMPARE(run.exit_code, 0);
         const QString log = run.log.join('\n');
         // With the log window, lines come as the log window echoes them.
-        for (const char* line : {"Info: Will use simulator (i.e. option 'use_simulator).",
-                                 "Debug: Extracted \"firmware.bin\"",
-                                 "Info: Result of execution test: status was ok and output: as expected",
-                                 "Info: Starting sm_A", "Info: app.exec() returns: 0",
-                                 "Debug: SM_A: Waiting in dtor"})
+        for (const char* line :
+             {"Info: Will use simulator (i.e. option 'use_simulator).", "Debug: Extracted \"firmware.bin\"",
+              "Info: Result of execution test: status was ok and output: as expected", "Info: Starting sm_A",
+              "Info: app.exec() returns: 0", "Debug: SM_A: Waiting in dtor"})
             QVERIFY2(log.contains(QLatin1String(line)), line);
         QCOMPARE(run.leftover, QStringList{});
     }
@@ -118,8 +117,8 @@ private slots:
 
         const QStringList steps = lines_starting_with(
             run.log, {"Will use", "Compiled for", "Extracted", "Failed", "Changing file permissions", "Start ",
-                      "Result of execution test", "Desired (embedded)", "Starting sm_A", "app.exec()",
-                      "Waiting 2 s", "SM_A: Waiting in dtor"});
+                      "Result of execution test", "Desired (embedded)", "Starting sm_A", "app.exec()", "Waiting 2 s",
+                      "SM_A: Waiting in dtor"});
         QCOMPARE(steps.size(), 14);
         QCOMPARE(steps[0], QStringLiteral("Will use real device (i.e. no option 'use_simulator'.)"));
         QCOMPARE(steps[1], QStringLiteral("Compiled for platform (OS): Linux with 'DEBUG' not defined"));

@@ -13,8 +13,8 @@ QString title_of(Display* display, Window window)
     XTextProperty property;
     if (XGetWMName(display, window, &property) == 0 || property.value == nullptr)
         return QString();
-    const QString title = QString::fromUtf8(reinterpret_cast<const char*>(property.value),
-                                            static_cast<int>(property.nitems));
+    const QString title =
+        QString::fromUtf8(reinterpret_cast<const char*>(property.value), static_cast<int>(property.nitems));
     XFree(property.value);
     return title;
 }
@@ -37,13 +37,9 @@ Window find(Display* display, Window under, const QString& title)
 
 // A window may go away while the tree is walked (the tool's windows come and go); Xlib's
 // own handler would end the test for that.
-int ignore_error(Display*, XErrorEvent*)
-{
-    return 0;
-}
+int ignore_error(Display*, XErrorEvent*) { return 0; }
 
-template <typename Action>
-bool with_window(const QString& display_name, const QString& title, Action action)
+template <typename Action> bool with_window(const QString& display_name, const QString& title, Action action)
 {
     Display* display = XOpenDisplay(display_name.toLocal8Bit().constData());
     if (display == nullptr)

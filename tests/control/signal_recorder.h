@@ -4,9 +4,9 @@
 #include "control/sm_a.h"
 
 #include <QElapsedTimer>
-#include <mutex>
 #include <QStringList>
 #include <QVector>
+#include <mutex>
 
 class SignalRecorder {
 public:
@@ -14,19 +14,26 @@ public:
     {
         clock_.start();
         const std::pair<void (SM_A::*)(), const char*> all[] = {
-            {&SM_A::sig_NoDevConn, "NoDevConn"},         {&SM_A::sig_DevConn, "DevConn"},
-            {&SM_A::sig_scanning, "scanning"},           {&SM_A::sig_readingInfo, "readingInfo"},
-            {&SM_A::sig_FwDownloading, "FwDownloading"}, {&SM_A::sig_FwDownloaded, "FwDownloaded"},
-            {&SM_A::sig_FwUploading, "FwUploading"},     {&SM_A::sig_FwUploadedDiffers, "FwUploadedDiffers"},
+            {&SM_A::sig_NoDevConn, "NoDevConn"},
+            {&SM_A::sig_DevConn, "DevConn"},
+            {&SM_A::sig_scanning, "scanning"},
+            {&SM_A::sig_readingInfo, "readingInfo"},
+            {&SM_A::sig_FwDownloading, "FwDownloading"},
+            {&SM_A::sig_FwDownloaded, "FwDownloaded"},
+            {&SM_A::sig_FwUploading, "FwUploading"},
+            {&SM_A::sig_FwUploadedDiffers, "FwUploadedDiffers"},
             {&SM_A::sig_FwUploadedMatches, "FwUploadedMatches"},
-            {&SM_A::sig_A0_entered, "A0"},               {&SM_A::sig_A1_entered, "A1"},
-            {&SM_A::sig_A2_entered, "A2"},               {&SM_A::sig_A4_entered, "A4"},
-            {&SM_A::sig_A5_entered, "A5"},               {&SM_A::sig_A6_entered, "A6"},
+            {&SM_A::sig_A0_entered, "A0"},
+            {&SM_A::sig_A1_entered, "A1"},
+            {&SM_A::sig_A2_entered, "A2"},
+            {&SM_A::sig_A4_entered, "A4"},
+            {&SM_A::sig_A5_entered, "A5"},
+            {&SM_A::sig_A6_entered, "A6"},
             {&SM_A::sig_A7_entered, "A7"},
         };
         for (const auto& [signal, name] : all)
-            QObject::connect(&worker, signal, &worker, [this, name = QString(name)] { record(name); },
-                             Qt::DirectConnection);
+            QObject::connect(
+                &worker, signal, &worker, [this, name = QString(name)] { record(name); }, Qt::DirectConnection);
         QObject::connect(
             &worker, &SM_A::sig_DeviceError, &worker,
             [this](const QString& message) {
@@ -44,8 +51,9 @@ public:
                 progress_ << progress;
             },
             Qt::DirectConnection);
-        QObject::connect(&worker, &SM_A::sig_FwNoAnswer, &worker, [this] { record(QStringLiteral("FwNoAnswer")); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &worker, &SM_A::sig_FwNoAnswer, &worker, [this] { record(QStringLiteral("FwNoAnswer")); },
+            Qt::DirectConnection);
         QObject::connect(
             &worker, &SM_A::sig_DownloadEnded, &worker,
             [this](const DFU::DownloadOutcome& outcome) {

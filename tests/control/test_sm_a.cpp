@@ -16,7 +16,8 @@ namespace {
 // A worker on the carried firmware with short intervals, and a record of its signals.
 struct Worker {
     explicit Worker(int scan_ms = 50, int poll_ms = 100)
-        : sm(Files::path_in_external_dir("firmware.dfu"), Files::path_in_external_dir("firmware.bin"), Files::path_in_external_dir("uploaded_FW.bin")),
+        : sm(Files::path_in_external_dir("firmware.dfu"), Files::path_in_external_dir("firmware.bin"),
+             Files::path_in_external_dir("uploaded_FW.bin")),
           record(sm)
     {
         sm.scan_interval_ms = scan_ms;
@@ -289,10 +290,14 @@ void TestSmA::stop_is_prompt_data()
     QTest::addColumn<int>("scan_ms");
     QTest::addColumn<int>("poll_ms");
     // The pause in question is far longer than the bound: a stop that waited for it fails.
-    QTest::newRow("A1 pause, no unit") << "no_unit" << "A1" << 20000 << 100;
-    QTest::newRow("A4 pause, unit served") << "default" << "A4" << 50 << 20000;
-    QTest::newRow("A7, unreadable unit stays") << "unreadable" << "A7" << 50 << 20000;
-    QTest::newRow("dfu-util run under way") << "slow" << "A2" << 50 << 100;
+    QTest::newRow("A1 pause, no unit") << "no_unit"
+                                       << "A1" << 20000 << 100;
+    QTest::newRow("A4 pause, unit served") << "default"
+                                           << "A4" << 50 << 20000;
+    QTest::newRow("A7, unreadable unit stays") << "unreadable"
+                                               << "A7" << 50 << 20000;
+    QTest::newRow("dfu-util run under way") << "slow"
+                                            << "A2" << 50 << 100;
 }
 
 void TestSmA::stop_is_prompt()

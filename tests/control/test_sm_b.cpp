@@ -98,8 +98,8 @@ void TestSmB::states_and_start()
 {
     Rig rig;
     QStringList names;
-    for (QState* s : {rig.machine.B1, rig.machine.B2, rig.machine.B3, rig.machine.B4, rig.machine.B6,
-                      rig.machine.B7, rig.machine.B8, rig.machine.B9})
+    for (QState* s : {rig.machine.B1, rig.machine.B2, rig.machine.B3, rig.machine.B4, rig.machine.B6, rig.machine.B7,
+                      rig.machine.B8, rig.machine.B9})
         names << s->objectName();
     QCOMPARE(names, (QStringList{"B1: No (DFU-SE) dev. conn.", "B2: Conn. to (DFU-SE) dev. with diff. FW rev.",
                                  "B3: Upgrading FW", "B4: Uploading and verifying FW", "B6: FW in dev. matches",
@@ -137,12 +137,12 @@ void TestSmB::unit_read_in_B1_data()
     QTest::newRow("other revision") << unit(Device::WREN, "C1") << "B2"
                                     << QStringList{"DeviceConnected", "UpgradePossible", "DifferingRevision"}
                                     << QStringList{line30_1_30, line30_1_30} << int(SM_A::none);
-    QTest::newRow("firmware not accepted") << unit(Device::WREN, "") << "B2"
-                                           << QStringList{"DeviceConnected", "UpgradePossible", "DifferingRevision"}
-                                           << QStringList{line30_1_30, line30_1_30} << int(SM_A::none);
-    QTest::newRow("revision differs in case") << unit(Device::WREN, "c2") << "B2"
-                                              << QStringList{"DeviceConnected", "UpgradePossible", "DifferingRevision"}
-                                              << QStringList{line30_1_30, line30_1_30} << int(SM_A::none);
+    QTest::newRow("firmware not accepted")
+        << unit(Device::WREN, "") << "B2" << QStringList{"DeviceConnected", "UpgradePossible", "DifferingRevision"}
+        << QStringList{line30_1_30, line30_1_30} << int(SM_A::none);
+    QTest::newRow("revision differs in case")
+        << unit(Device::WREN, "c2") << "B2" << QStringList{"DeviceConnected", "UpgradePossible", "DifferingRevision"}
+        << QStringList{line30_1_30, line30_1_30} << int(SM_A::none);
     QTest::newRow("embedded revision") << unit(Device::WREN, "C2") << "B4"
                                        << QStringList{"DeviceConnected", "UploadingVerifying"}
                                        << QStringList{line30_1_30, line30_1_30, line30_1_30}
@@ -150,7 +150,7 @@ void TestSmB::unit_read_in_B1_data()
     DFU::DeviceInfo unread;
     QTest::newRow("not valid stays in B1") << unread << "B1" << QStringList{}
                                            << (QStringList{"device_has_valid_type(30): valid 0, device_type: 0",
-                                                        "device_has_valid_type(30): valid 0, device_type: 0"})
+                                                           "device_has_valid_type(30): valid 0, device_type: 0"})
                                            << int(SM_A::none);
 }
 
@@ -320,15 +320,16 @@ void TestSmB::debug_output()
     log.clear();
 
     rig.unit_read(unit(Device::WREN, "C1"));
-    QCOMPARE(log.messages(QtDebugMsg), (QStringList{"SM_B: /sig_DeviceConnected", "SM_B: /sig_UpgradePossible",
-                                                    "SM_B: /sig_DifferingRevision",
-                                                    "SM_B: entered B2: Conn. to (DFU-SE) dev. with diff. FW rev."}));
+    QCOMPARE(log.messages(QtDebugMsg),
+             (QStringList{"SM_B: /sig_DeviceConnected", "SM_B: /sig_UpgradePossible", "SM_B: /sig_DifferingRevision",
+                          "SM_B: entered B2: Conn. to (DFU-SE) dev. with diff. FW rev."}));
     log.clear();
     rig.emit_and_process(&SM_A::sig_NoDevConn);
     rig.unit_read(unit(Device::WREN, "C1", true));
-    QCOMPARE(log.messages(QtDebugMsg),
-             (QStringList{"SM_B: /sig_UpgradeImpossible", "SM_B: entered B1: No (DFU-SE) dev. conn.",
-                          "SM_B: /sig_DeviceConnected", "SM_B: /sig_UpgradeImpossible", "SM_B: /sig_DifferingRevision"}));
+    QCOMPARE(
+        log.messages(QtDebugMsg),
+        (QStringList{"SM_B: /sig_UpgradeImpossible", "SM_B: entered B1: No (DFU-SE) dev. conn.",
+                     "SM_B: /sig_DeviceConnected", "SM_B: /sig_UpgradeImpossible", "SM_B: /sig_DifferingRevision"}));
 }
 
 void TestSmB::worker_debug_output_suppresses_repeats()
@@ -336,8 +337,7 @@ void TestSmB::worker_debug_output_suppresses_repeats()
     SM_A worker("a", "b", "c");
     LogCapture log;
     worker.enable_debug_output();
-    QCOMPARE(log.messages(QtInfoMsg),
-             QStringList{"SM_A: Adding connections to show debug output (state transitions)"});
+    QCOMPARE(log.messages(QtInfoMsg), QStringList{"SM_A: Adding connections to show debug output (state transitions)"});
     for (auto signal : {&SM_A::sig_DevConn, &SM_A::sig_NoDevConn, &SM_A::sig_scanning, &SM_A::sig_NoDevConn,
                         &SM_A::sig_scanning, &SM_A::sig_readingInfo, &SM_A::sig_NoDevConn, &SM_A::sig_scanning,
                         &SM_A::sig_FwUploadedMatches, &SM_A::sig_scanning})

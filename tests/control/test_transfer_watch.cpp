@@ -34,7 +34,10 @@ struct Watched {
 
 QString bar(const char* word, int percent)
 {
-    return QStringLiteral("%1\t[=====      ] %2%  %3 bytes").arg(QLatin1String(word)).arg(percent, 3).arg(percent * 7000);
+    return QStringLiteral("%1\t[=====      ] %2%  %3 bytes")
+        .arg(QLatin1String(word))
+        .arg(percent, 3)
+        .arg(percent * 7000);
 }
 
 }  // namespace
@@ -63,10 +66,8 @@ void TestTransferWatch::new_phases_and_ends_are_always_reported()
     w.out(bar("Download", 0), 13);
     w.out(bar("Download", 60), 14);
     w.out("Download done.", 15);
-    const QList<Progress> expected{{Phase::erase, 0, false},
-                                   {Phase::erase, 100, true},
-                                   {Phase::write, 0, false},
-                                   {Phase::write, 100, true}};
+    const QList<Progress> expected{
+        {Phase::erase, 0, false}, {Phase::erase, 100, true}, {Phase::write, 0, false}, {Phase::write, 100, true}};
     QCOMPARE(w.reports, expected);
 }
 
@@ -156,8 +157,8 @@ void TestTransferWatch::real_runs_of_dfu_util_0_11_data()
     QTest::newRow("write error") << "download-write-error" << 74 << Progress{Phase::write, 28, false};
     QTest::newRow("unit vanishes") << "download-unit-vanishes" << 74 << Progress{Phase::write, 28, false};
     QTest::newRow("read-back") << "readback" << 0 << Progress{Phase::read_back, 100, true};
-    QTest::newRow("read-back, unit vanishes") << "readback-unit-vanishes" << 74
-                                              << Progress{Phase::read_back, 28, false};
+    QTest::newRow("read-back, unit vanishes")
+        << "readback-unit-vanishes" << 74 << Progress{Phase::read_back, 28, false};
 }
 
 void TestTransferWatch::real_runs_of_dfu_util_0_11()

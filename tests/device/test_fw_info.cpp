@@ -63,10 +63,10 @@ void TestFwInfo::rejected_blocks_data()
 
     const QByteArray block = fw_block(three_pairs);
     QTest::newRow("erased read-out") << erased(2048) << QStringLiteral("index_beg = -1 index_end = -1");
-    QTest::newRow("no end marker") << placed(erased(2048), 100, block.left(200)) << QStringLiteral("index_beg = 100 index_end = -1");
-    QTest::newRow("end before begin")
-        << placed(placed(erased(2048), 300, fixture::fw_begin), 200, fixture::fw_end)
-        << QStringLiteral("index_beg = 300 index_end = 200 nr_of_pair_bytes = -172");
+    QTest::newRow("no end marker") << placed(erased(2048), 100, block.left(200))
+                                   << QStringLiteral("index_beg = 100 index_end = -1");
+    QTest::newRow("end before begin") << placed(placed(erased(2048), 300, fixture::fw_begin), 200, fixture::fw_end)
+                                      << QStringLiteral("index_beg = 300 index_end = 200 nr_of_pair_bytes = -172");
     QTest::newRow("d = 100") << placed(placed(erased(2048), 0, fixture::fw_begin), 100, fixture::fw_end)
                              << QStringLiteral("index_beg = 0 index_end = 100 nr_of_pair_bytes = 28");
     QTest::newRow("begin above 1948") << placed(erased(4096), 1952, block) << QString();

@@ -45,8 +45,8 @@ void TestOtpInfo::decoding_data()
     QTest::newRow("marker at 512 of a longer read-out")
         << placed(placed(erased(528), 0, otp_record(0x1E)), 512, otp_record(0x1E)) << false << false << 0 << 0
         << QString();
-    QTest::newRow("record cut short by the end") << placed(erased(505), 496, otp_record(0x1E).left(9)) << false
-                                                 << false << 0 << 0 << QString();
+    QTest::newRow("record cut short by the end")
+        << placed(erased(505), 496, otp_record(0x1E).left(9)) << false << false << 0 << 0 << QString();
     QTest::newRow("no marker") << QByteArray(512, '\0') << false << false << 0 << 0 << QString();
     QTest::newRow("type 35 reads as 43") << placed(area, 0, otp_record(0x23)) << false << true << 43 << 43 << QString();
     QTest::newRow("unlisted type 0x63")
@@ -113,7 +113,8 @@ void TestOtpInfo::text_form()
 {
     const Device::OTP_Info valid = Device::make_OTP_Info(placed(erased(512), 0, otp_record(0x1E)));
     QCOMPARE(QString(valid), QStringLiteral("OTP info:\nMarker valid\nProduct: ProductInfo: WREN (30)\n"));
-    QCOMPARE(QString(Device::OTP_Info()), QStringLiteral("OTP info:\nMarker invalid\nProduct: ProductInfo: invalid (0)\n"));
+    QCOMPARE(QString(Device::OTP_Info()),
+             QStringLiteral("OTP info:\nMarker invalid\nProduct: ProductInfo: invalid (0)\n"));
 }
 
 QTEST_GUILESS_MAIN(TestOtpInfo)

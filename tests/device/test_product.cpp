@@ -55,8 +55,10 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
         QTest::newRow("WREN") << 0x1E << 0xFF << 30 << QStringLiteral("ProductInfo: WREN (30)");
-        QTest::newRow("WREN with byte1") << 0x1E << 0x00 << 30 << QStringLiteral("ProductInfo: WREN (30) [1e 00 ff ff]");
-        QTest::newRow("unlisted 0x63") << 0x63 << 0xFF << 254 << QStringLiteral("ProductInfo: unknown (254) [63 ff ff ff]");
+        QTest::newRow("WREN with byte1") << 0x1E << 0x00 << 30
+                                         << QStringLiteral("ProductInfo: WREN (30) [1e 00 ff ff]");
+        QTest::newRow("unlisted 0x63") << 0x63 << 0xFF << 254
+                                       << QStringLiteral("ProductInfo: unknown (254) [63 ff ff ff]");
         QTest::newRow("unlisted 5") << 5 << 0xFF << 254 << QStringLiteral("ProductInfo: unknown (254) [05 ff ff ff]");
         QTest::newRow("0 kept") << 0 << 0xFF << 0 << QStringLiteral("ProductInfo: invalid (0)");
         QTest::newRow("254 kept") << 254 << 0xFF << 254 << QStringLiteral("ProductInfo: unknown (254) [fe ff ff ff]");
@@ -68,8 +70,8 @@ private slots:
         QFETCH(int, byte1);
         QFETCH(int, type);
         QFETCH(QString, text);
-        const ProductInfo info = make_ProductInfo(
-            {static_cast<std::uint8_t>(raw_type), static_cast<std::uint8_t>(byte1), 0xFF, 0xFF});
+        const ProductInfo info =
+            make_ProductInfo({static_cast<std::uint8_t>(raw_type), static_cast<std::uint8_t>(byte1), 0xFF, 0xFF});
         QCOMPARE(int(info.type), type);
         QCOMPARE(info.raw_type, raw_type);
         QCOMPARE(int(info.byte1), byte1);

@@ -14,10 +14,7 @@ using fixture::placed;
 
 namespace {
 
-QByteArray otp_of(unsigned char type)
-{
-    return placed(erased(512), 0, fixture::otp_record(type));
-}
+QByteArray otp_of(unsigned char type) { return placed(erased(512), 0, fixture::otp_record(type)); }
 
 QByteArray flash_with(unsigned char type, const QByteArray& rev)
 {
@@ -29,10 +26,7 @@ QByteArray flash_with(unsigned char type, const QByteArray& rev)
 }
 
 // What the fixture prints on stdout for a successful read-out.
-QString upload_output()
-{
-    return DFU::dfu_util::expected_output_of_execution_test + "Upload done.\n";
-}
+QString upload_output() { return DFU::dfu_util::expected_output_of_execution_test + "Upload done.\n"; }
 const QString mismatch_start = QStringLiteral("FW assumed invalid because of product type mismatch.");
 
 }  // namespace
@@ -83,15 +77,15 @@ void TestDeviceInfo::reading_data()
 
     QTest::newRow("same product") << otp_of(0x1E) << flash_with(0x1E, "C1") << QByteArray() << 30 << true << "C1";
     QTest::newRow("other product") << otp_of(0x24) << flash_with(0x1E, "C1") << QByteArray() << 36 << false << "";
-    QTest::newRow("blank record, real firmware") << erased(512) << flash_with(0x1E, "C1") << QByteArray() << 0 << false
-                                                 << "";
+    QTest::newRow("blank record, real firmware")
+        << erased(512) << flash_with(0x1E, "C1") << QByteArray() << 0 << false << "";
     QTest::newRow("blank record, erased flash") << erased(512) << erased(4096) << QByteArray() << 0 << true << "";
-    QTest::newRow("both name no product") << otp_of(0x00) << flash_with(0x00, "X1") << QByteArray() << 0 << true
-                                          << "X1";
-    QTest::newRow("firmware read-out fails") << otp_of(0x1E) << flash_with(0x1E, "C1") << QByteArray("0x08000000:2048")
-                                             << 30 << false << "";
-    QTest::newRow("type 35 unit, OKAP firmware") << otp_of(0x23) << flash_with(0x2B, "B7") << QByteArray() << 43
-                                                 << true << "B7";
+    QTest::newRow("both name no product")
+        << otp_of(0x00) << flash_with(0x00, "X1") << QByteArray() << 0 << true << "X1";
+    QTest::newRow("firmware read-out fails")
+        << otp_of(0x1E) << flash_with(0x1E, "C1") << QByteArray("0x08000000:2048") << 30 << false << "";
+    QTest::newRow("type 35 unit, OKAP firmware")
+        << otp_of(0x23) << flash_with(0x2B, "B7") << QByteArray() << 43 << true << "B7";
 }
 
 void TestDeviceInfo::reading()
@@ -121,7 +115,8 @@ void TestDeviceInfo::reading()
     if (!accepted)
         QVERIFY(!info.FW_info.valid);
     QCOMPARE(unit.calls().size(), 2);
-    QVERIFY(unit.calls()[1].contains("0x08000000:2048 -U " + Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin)));
+    QVERIFY(unit.calls()[1].contains("0x08000000:2048 -U "
+                                     + Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin)));
 }
 
 void TestDeviceInfo::mismatch_text()

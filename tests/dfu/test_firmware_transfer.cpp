@@ -107,8 +107,8 @@ void TestFirmwareTransfer::verification_data()
     QTest::newRow("flash matches") << image << image + QByteArray(500, '\xFF') << false << true << 1 << V::matches
                                    << QString();
     QTest::newRow("one byte differs") << image << corrupted << false << false << 1 << V::differs << QString();
-    QTest::newRow("flash shorter than image") << image << image.left(1000) << false << false << 1 << V::differs
-                                              << QString();
+    QTest::newRow("flash shorter than image")
+        << image << image.left(1000) << false << false << 1 << V::differs << QString();
     QTest::newRow("upload fails") << image << image << true << false << 1 << V::not_read << "transfer failed";
     QTest::newRow("empty reference") << QByteArray() << image << false << false << 0 << V::not_read
                                      << "no firmware image to compare with";
@@ -155,8 +155,8 @@ void TestFirmwareTransfer::download_outcomes_of_real_runs_data()
                                  << "Failed to write whole chunk: -1 of 2048 bytes";
     QTest::newRow("unit vanishes") << "download-unit-vanishes" << D::failed
                                    << "Error during special command \"SET_ADDRESS\" download";
-    QTest::newRow("status request hangs") << "download-getstatus-hangs" << D::failed
-                                          << "error get_status: LIBUSB_ERROR_TIMEOUT";
+    QTest::newRow("status request hangs")
+        << "download-getstatus-hangs" << D::failed << "error get_status: LIBUSB_ERROR_TIMEOUT";
     QTest::newRow("no unit") << "download-no-unit" << D::failed << "No DFU capable USB device available";
 }
 

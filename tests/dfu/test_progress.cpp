@@ -15,10 +15,7 @@ Q_DECLARE_METATYPE(DFU::Phase)
 
 namespace {
 
-QString transcript(const QString& name)
-{
-    return QStringLiteral(FIXTURE_DIR "/dfu-util-0.11/") + name;
-}
+QString transcript(const QString& name) { return QStringLiteral(FIXTURE_DIR "/dfu-util-0.11/") + name; }
 
 }  // namespace
 
@@ -42,16 +39,15 @@ void TestProgress::lines_as_a_terminal_shows_them_data()
         << QList<QByteArray>{"\rUpload\t[=  ]  4%\rUpload\t[== ]  8%\rUpload done.\n"}
         << QStringList{"Upload\t[=  ]  4%", "Upload\t[== ]  8%", "Upload done."};
     // dfu-util writes no ending after a bar until the next one: the bar counts at once.
-    QTest::newRow("the last bar stands unended")
-        << QList<QByteArray>{"\rDownload\t[=  ]  4%", "\rDownload\t[== ]  8%"}
-        << QStringList{"Download\t[=  ]  4%", "Download\t[== ]  8%"};
+    QTest::newRow("the last bar stands unended") << QList<QByteArray>{"\rDownload\t[=  ]  4%", "\rDownload\t[== ]  8%"}
+                                                 << QStringList{"Download\t[=  ]  4%", "Download\t[== ]  8%"};
     QTest::newRow("a line written in pieces grows")
         << QList<QByteArray>{"Down", "load\t[=", "=]  8%\rnext"}
         << QStringList{"Down", "Download\t[=", "Download\t[==]  8%", "next"};
     QTest::newRow("an unended line that ends unchanged is given once")
         << QList<QByteArray>{"Upload done.", "\n", "Done"} << QStringList{"Upload done.", "Done"};
-    QTest::newRow("a zero byte keeps the line")
-        << QList<QByteArray>{QByteArray("\0Upload done.\n", 14)} << QStringList{QString::fromUtf8("\0Upload done.", 13)};
+    QTest::newRow("a zero byte keeps the line") << QList<QByteArray>{QByteArray("\0Upload done.\n", 14)}
+                                                << QStringList{QString::fromUtf8("\0Upload done.", 13)};
     QTest::newRow("CRLF gives no empty line") << QList<QByteArray>{"a\r\nb\r", "\n"} << QStringList{"a", "b"};
     QTest::newRow("a character cut between chunks")
         << QList<QByteArray>{"x\ngr\xc3", "\xbc\xc3\x9f", "e\n"}
@@ -86,7 +82,8 @@ void TestProgress::bar_lines_data()
                                        << std::optional<Progress>(Progress{Phase::write, 28, false});
     QTest::newRow("0.11 read-back") << "Upload\t[=====                    ]  20%       143360 bytes"
                                     << std::optional<Progress>(Progress{Phase::read_back, 20, false});
-    QTest::newRow("0.11 read-back done") << "Upload done." << std::optional<Progress>(Progress{Phase::read_back, 100, true});
+    QTest::newRow("0.11 read-back done") << "Upload done."
+                                         << std::optional<Progress>(Progress{Phase::read_back, 100, true});
     // dfu-util 0.9, as the simulator draws it: no erase bar.
     QTest::newRow("0.9 write") << "Download\t[=====                    ]  20%       141882 bytes"
                                << std::optional<Progress>(Progress{Phase::write, 20, false});

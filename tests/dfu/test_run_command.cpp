@@ -64,19 +64,23 @@ void TestRunCommand::command_line_is_template_then_appended_data()
     QTest::newRow("version") << CmdID::version << QStringList{} << QStringList{"-V"};
     QTest::newRow("list") << CmdID::list << QStringList{} << QStringList{"-d", "0483", "-l"};
     QTest::newRow("upload_OTP") << CmdID::upload_OTP << QStringList{"/t/uploaded_OTP.bin"}
-                                << QStringList{"-d", "0483", "-a", "2", "-s", "0x1FFF7800:512",
-                                               "-U", "/t/uploaded_OTP.bin"};
-    QTest::newRow("upload_FW_info")
-        << CmdID::upload_FW_info << QStringList{"/t/uploaded_FW_info.bin"}
-        << QStringList{"-d", "0483", "-a", "0", "-s", "0x08000000:2048", "-U", "/t/uploaded_FW_info.bin"};
-    QTest::newRow("upload_FW")
-        << CmdID::upload_FW << QStringList{"-s", "0x08000000:709412", "-U", "/t/uploaded_FW.bin"}
-        << QStringList{"-d", "0483", "-a", "0", "-s", "0x08000000:709412", "-U", "/t/uploaded_FW.bin"};
+                                << QStringList{"-d", "0483",           "-a", "2",
+                                               "-s", "0x1FFF7800:512", "-U", "/t/uploaded_OTP.bin"};
+    QTest::newRow("upload_FW_info") << CmdID::upload_FW_info << QStringList{"/t/uploaded_FW_info.bin"}
+                                    << QStringList{"-d", "0483",
+                                                   "-a", "0",
+                                                   "-s", "0x08000000:2048",
+                                                   "-U", "/t/uploaded_FW_info.bin"};
+    QTest::newRow("upload_FW") << CmdID::upload_FW << QStringList{"-s", "0x08000000:709412", "-U", "/t/uploaded_FW.bin"}
+                               << QStringList{
+                                      "-d", "0483", "-a", "0", "-s", "0x08000000:709412", "-U", "/t/uploaded_FW.bin"};
     QTest::newRow("download_FW") << CmdID::download_FW << QStringList{"/t/with space/firmware.bin"}
-                                 << QStringList{"-d", "0483", "-a", "0", "-s", "0x08000000:leave",
+                                 << QStringList{"-d", "0483",
+                                                "-a", "0",
+                                                "-s", "0x08000000:leave",
                                                 "-D", "/t/with space/firmware.bin"};
-    QTest::newRow("setup_prepared_config") << CmdID::setup_prepared_config << QStringList{"two_units"}
-                                           << QStringList{"two_units"};
+    QTest::newRow("setup_prepared_config")
+        << CmdID::setup_prepared_config << QStringList{"two_units"} << QStringList{"two_units"};
 }
 
 void TestRunCommand::command_line_is_template_then_appended()
@@ -99,7 +103,8 @@ void TestRunCommand::text_form_data()
     QTest::addColumn<CmdID>("id");
     QTest::addColumn<QString>("text");
     QTest::newRow("list") << CmdID::list << QStringLiteral("dfu-util(-d,0483,-l)");
-    QTest::newRow("download_FW") << CmdID::download_FW << QStringLiteral("dfu-util(-d,0483,-a,0,-s,0x08000000:leave,-D)");
+    QTest::newRow("download_FW") << CmdID::download_FW
+                                 << QStringLiteral("dfu-util(-d,0483,-a,0,-s,0x08000000:leave,-D)");
     QTest::newRow("setup_prepared_config") << CmdID::setup_prepared_config << QStringLiteral("dfu-util()");
 }
 
@@ -168,9 +173,8 @@ void TestRunCommand::exit_codes()
         QVERIFY(exit_lines.isEmpty());
     } else {
         QCOMPARE(exit_lines.size(), 1);
-        QVERIFY2(exit_lines.first().startsWith(QStringLiteral("Exit with %1 from \"%2\" (")
-                                                   .arg(exit_code)
-                                                   .arg(fixture_program)),
+        QVERIFY2(exit_lines.first().startsWith(
+                     QStringLiteral("Exit with %1 from \"%2\" (").arg(exit_code).arg(fixture_program)),
                  qPrintable(exit_lines.first()));
         QVERIFY(exit_lines.first().endsWith(QStringLiteral("returned: \"%1\"").arg(output.replace('\n', "\\n"))));
     }
@@ -237,7 +241,7 @@ namespace {
 // Notes every line, and answers the first one as the fixture waits for.
 class LineLog : public DFU::RunObserver {
 public:
-    explicit LineLog(QString go) : go_(std::move(go)) {}
+    explicit LineLog(QString go) : go_(std::move(go)) { }
     void line(DFU::Stream stream, const QString& text) override
     {
         seen << qMakePair(stream, text);
@@ -318,10 +322,14 @@ void TestRunCommand::execution_test_data()
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<bool>("passes");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("exact banner") << QByteArray("banner") << true << QStringLiteral("status was ok and output: as expected");
-    QTest::newRow("extra carriage return") << QByteArray("banner_cr") << false << QStringLiteral("status was ok and output: \"dfu-util 0.9");
-    QTest::newRow("no final empty line") << QByteArray("banner_no_final_lf") << false << QStringLiteral("status was ok and output: \"dfu-util 0.9");
-    QTest::newRow("non-zero exit") << QByteArray("banner_exit_1") << false << QStringLiteral("status was bad and output: as expected");
+    QTest::newRow("exact banner") << QByteArray("banner") << true
+                                  << QStringLiteral("status was ok and output: as expected");
+    QTest::newRow("extra carriage return")
+        << QByteArray("banner_cr") << false << QStringLiteral("status was ok and output: \"dfu-util 0.9");
+    QTest::newRow("no final empty line") << QByteArray("banner_no_final_lf") << false
+                                         << QStringLiteral("status was ok and output: \"dfu-util 0.9");
+    QTest::newRow("non-zero exit") << QByteArray("banner_exit_1") << false
+                                   << QStringLiteral("status was bad and output: as expected");
 }
 
 void TestRunCommand::execution_test()

@@ -1,8 +1,8 @@
 // Parsing dfu-util's device list, on output in dfu-util's own line format.
 
 #include "dfu/command.h"
-#include "dfu/dfu_util_parser.h"
 #include "dfu/dfu_util.h"
+#include "dfu/dfu_util_parser.h"
 #include "dfu/scan.h"
 #include "support/file_bytes.h"
 #include "support/log_capture.h"
@@ -41,10 +41,7 @@ QString unit(const QString& serial, int count = 4)
     return text;
 }
 
-QString banner()
-{
-    return DFU::dfu_util::expected_output_of_execution_test;
-}
+QString banner() { return DFU::dfu_util::expected_output_of_execution_test; }
 
 }  // namespace
 
@@ -91,9 +88,9 @@ void TestScan::parsing_data()
                                << 2 << 1;
     QTest::newRow("A B A") << line(a, 3) + line(b, 2) + line(a, 1) << int(DfuUtilParser::multiple_dfu_devices)
                            << QStringList{a, b, a} << 3 << 1;
-    QTest::newRow("serials differing in case") << unit(a) + unit(a.toLower())
-                                               << int(DfuUtilParser::multiple_dfu_devices)
-                                               << QStringList{a, a.toLower()} << 2 << 1;
+    QTest::newRow("serials differing in case")
+        << unit(a) + unit(a.toLower()) << int(DfuUtilParser::multiple_dfu_devices) << QStringList{a, a.toLower()} << 2
+        << 1;
     QTest::newRow("unreadable serial after valid lines")
         << unit(a) + line("UNKNOWN", 0) + unit(b) << int(DfuUtilParser::no_dfu_device) << QStringList{a} << 0 << 1;
     QTest::newRow("other release") << unit(a).replace("ver=2200", "ver=0200") << int(DfuUtilParser::no_dfu_device)
@@ -102,8 +99,8 @@ void TestScan::parsing_data()
                                    << QStringList{} << 0 << 1;
     QTest::newRow("run-time mode") << line(a, 0, "Runtime", "0483:5740", "0200") + unit(b)
                                    << int(DfuUtilParser::one_dfu_device) << QStringList{b} << 1 << 0;
-    QTest::newRow("leading blank") << QString(" ") + unit(a) << int(DfuUtilParser::invalid_dfu_device)
-                                   << QStringList{a} << 1 << 1;
+    QTest::newRow("leading blank") << QString(" ") + unit(a) << int(DfuUtilParser::invalid_dfu_device) << QStringList{a}
+                                   << 1 << 1;
 }
 
 void TestScan::parsing()
@@ -183,8 +180,8 @@ void TestScan::what_a_scan_shows_data()
     QTest::newRow("0.11 no unit") << real + "list-no-unit" << DFU::Attached::none << "exit code 0";
     QTest::newRow("0.11 one unit") << real + "list-one-unit" << DFU::Attached::one << "exit code 0";
     QTest::newRow("0.11 two units") << real + "list-two-units" << DFU::Attached::several << "exit code 0";
-    QTest::newRow("0.11 serial unreadable") << real + "list-serial-unreadable" << DFU::Attached::unreadable
-                                            << "Failed to retrieve string descriptor 3";
+    QTest::newRow("0.11 serial unreadable")
+        << real + "list-serial-unreadable" << DFU::Attached::unreadable << "Failed to retrieve string descriptor 3";
     QTest::newRow("0.11 access denied") << real + "list-access-denied" << DFU::Attached::no_access
                                         << "Cannot open DFU device 0483:df11 found on devnum 10 (LIBUSB_ERROR_ACCESS)";
     QTest::newRow("0.11 run-time mode") << real + "list-runtime-mode" << DFU::Attached::none << "exit code 0";

@@ -1,9 +1,9 @@
 // Extraction into the temporary directory, and the small file helpers.
 
 #include "files/files.h"
+#include "files/support_misc.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
-#include "files/support_misc.h"
 #include "support/log_capture.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ namespace {
 // The file's mode bits as the file system holds them.
 unsigned mode_of(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
@@ -50,7 +50,7 @@ private slots:
 
 void TestFiles::names_and_directory()
 {
-    const QStringList expected{"dfu-util",        "libusb-1.0.0.dylib",   "firmware.dfu",   "firmware.bin",
+    const QStringList expected{"dfu-util",        "libusb-1.0.0.dylib",   "firmware.dfu",    "firmware.bin",
                                "uploaded_FW.bin", "uploaded_FW_info.bin", "uploaded_OTP.bin"};
     QCOMPARE(Files::basename.values(), expected);
     QCOMPARE(Files::basename.keys().first(), Files::dfu_util_executable);

@@ -44,8 +44,8 @@ inline QString text(const std::uint8_t* data, std::size_t size)
 
 }  // namespace fuzz
 
-#define FUZZ_REQUIRE(condition)                               \
-    do {                                                      \
-        if (!(condition))                                     \
-            ::fuzz::broken(#condition, __FILE__, __LINE__);   \
+#define FUZZ_REQUIRE(condition)                                                                                        \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::fuzz::broken(#condition, __FILE__, __LINE__);                                                            \
     } while (false)

@@ -16,10 +16,7 @@ namespace {
 
 // The tool's own messages carry no source location; these rows set it explicitly, so that
 // the probe writes the same in every build type.
-QMessageLogger unlocated()
-{
-    return QMessageLogger(nullptr, 0, nullptr);
-}
+QMessageLogger unlocated() { return QMessageLogger(nullptr, 0, nullptr); }
 
 void in_second_thread(void (*work)())
 {

@@ -19,10 +19,7 @@ QImage painted(Circle* circle)
 }
 
 // Distance of a pixel's centre from the centre of a widget of the given size.
-double distance_from_centre(int x, int y, int side)
-{
-    return std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
-}
+double distance_from_centre(int x, int y, int side) { return std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0); }
 
 }  // namespace
 
@@ -90,7 +87,8 @@ private slots:
                 // A pixel wholly inside the stroke has its colour; one clear of it, nothing.
                 if (d > inner + 1 && d < outer - 1) {
                     ++ring_pixels;
-                    QVERIFY2(qAbs(qAlpha(pixel) - 0x60) <= 2, qPrintable(QStringLiteral("ring at %1,%2").arg(x).arg(y)));
+                    QVERIFY2(qAbs(qAlpha(pixel) - 0x60) <= 2,
+                             qPrintable(QStringLiteral("ring at %1,%2").arg(x).arg(y)));
                     QCOMPARE(qRed(pixel), 0xFF);
                     QVERIFY(qAbs(qGreen(pixel) - 0x40) <= 3);
                 } else if (d < inner - 1 || d > outer + 1) {

@@ -32,17 +32,13 @@ void TestFontsUnavailable::missing_fonts_leave_default_font()
 
     QCOMPARE(support::strobix_font_name, QString());
     QCOMPARE(QApplication::font(), before);
-    QCOMPARE(log.messages(QtWarningMsg),
-             (QStringList{"Unable to load font from \":resources/StrobixSans-Regular.otf\"",
-                          "Unable to load font from \":resources/StrobixSans-Bold.otf\"",
-                          "Unable to load/set the Strobix font as default"}));
+    QCOMPARE(log.messages(QtWarningMsg), (QStringList{"Unable to load font from \":resources/StrobixSans-Regular.otf\"",
+                                                      "Unable to load font from \":resources/StrobixSans-Bold.otf\"",
+                                                      "Unable to load/set the Strobix font as default"}));
     QCOMPARE(log.messages(QtInfoMsg), QStringList{});
 }
 
-void TestFontsUnavailable::cleanupTestCase()
-{
-    Q_INIT_RESOURCE(fonts);
-}
+void TestFontsUnavailable::cleanupTestCase() { Q_INIT_RESOURCE(fonts); }
 
 QTEST_MAIN(TestFontsUnavailable)
 #include "test_fonts_unavailable.moc"

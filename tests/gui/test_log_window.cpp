@@ -22,10 +22,7 @@
 
 namespace {
 
-QTextBrowser* view_of(const LogWindow& window)
-{
-    return window.dialog->findChild<QTextBrowser*>();
-}
+QTextBrowser* view_of(const LogWindow& window) { return window.dialog->findChild<QTextBrowser*>(); }
 
 QPushButton* button_of(const LogWindow& window, const QString& caption)
 {
@@ -172,14 +169,20 @@ void TestLogWindow::dialog_lines_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("line");
-    QTest::newRow("debug") << int(QtDebugMsg) << "Scan: no unit" << "Debug: Scan: no unit";
-    QTest::newRow("info, no prefix") << int(QtInfoMsg) << "dfu-util returns 0" << "dfu-util returns 0";
-    QTest::newRow("warning") << int(QtWarningMsg) << "Missing file" << "Warning: Missing file";
-    QTest::newRow("critical") << int(QtCriticalMsg) << "No unit" << "CRITICAL: No unit";
-    QTest::newRow("markup shown as written")
-        << int(QtInfoMsg) << "Status: <b>Wren</b> &amp; C2" << "Status: <b>Wren</b> &amp; C2";
-    QTest::newRow("placeholder in message") << int(QtWarningMsg) << "100%1 done" << "Warning: 100%1 done";
-    QTest::newRow("several lines") << int(QtDebugMsg) << "Found:\n  unit  1" << "Debug: Found:\n  unit  1";
+    QTest::newRow("debug") << int(QtDebugMsg) << "Scan: no unit"
+                           << "Debug: Scan: no unit";
+    QTest::newRow("info, no prefix") << int(QtInfoMsg) << "dfu-util returns 0"
+                                     << "dfu-util returns 0";
+    QTest::newRow("warning") << int(QtWarningMsg) << "Missing file"
+                             << "Warning: Missing file";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "No unit"
+                              << "CRITICAL: No unit";
+    QTest::newRow("markup shown as written") << int(QtInfoMsg) << "Status: <b>Wren</b> &amp; C2"
+                                             << "Status: <b>Wren</b> &amp; C2";
+    QTest::newRow("placeholder in message") << int(QtWarningMsg) << "100%1 done"
+                                            << "Warning: 100%1 done";
+    QTest::newRow("several lines") << int(QtDebugMsg) << "Found:\n  unit  1"
+                                   << "Debug: Found:\n  unit  1";
 }
 
 void TestLogWindow::dialog_lines()
@@ -199,20 +202,22 @@ void TestLogWindow::error_stream_lines()
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QStringLiteral("Debug: scanning (unknown:0, unknown)\n"
-                                              "Info: dfu-util returns 0 (unknown:0, unknown)\n"
-                                              "Warning: Unable to load font from \"x\" (unknown:0, unknown)\n"
-                                              "Critical: no unit (unknown:0, unknown)\n"
-                                              "Info: located (probe.cpp:42, void located())\n"
-                                              "Warning: from the worker (worker.cpp:7, void SM_A::run())\n"));
+                                     "Info: dfu-util returns 0 (unknown:0, unknown)\n"
+                                     "Warning: Unable to load font from \"x\" (unknown:0, unknown)\n"
+                                     "Critical: no unit (unknown:0, unknown)\n"
+                                     "Info: located (probe.cpp:42, void located())\n"
+                                     "Warning: from the worker (worker.cpp:7, void SM_A::run())\n"));
 }
 
 void TestLogWindow::fatal_message_ends_process_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("line");
-    QTest::newRow("GUI thread") << "fatal" << "Fatal: fatal in the GUI thread (unknown:0, unknown)\n";
+    QTest::newRow("GUI thread") << "fatal"
+                                << "Fatal: fatal in the GUI thread (unknown:0, unknown)\n";
     // Written by the logging thread itself: the process ends before the GUI thread could.
-    QTest::newRow("worker thread") << "fatal-worker" << "Fatal: fatal in the worker (unknown:0, unknown)\n";
+    QTest::newRow("worker thread") << "fatal-worker"
+                                   << "Fatal: fatal in the worker (unknown:0, unknown)\n";
 }
 
 void TestLogWindow::fatal_message_ends_process()
@@ -368,7 +373,8 @@ void TestLogWindow::save_output_writes_the_chosen_file()
     button_of(window, "save output")->click();
 
     QVERIFY(seen.opened);
-    QCOMPARE(QString::fromLocal8Bit(file_bytes(chosen)), QStringLiteral("Desired (embedded) Wren C2\nWarning: grüß <b>"));
+    QCOMPARE(QString::fromLocal8Bit(file_bytes(chosen)),
+             QStringLiteral("Desired (embedded) Wren C2\nWarning: grüß <b>"));
 }
 
 void TestLogWindow::saving_replaces_file_contents()
@@ -389,9 +395,11 @@ void TestLogWindow::unwritable_file_is_reported_and_log_kept_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain name") << "log.txt" << "log.txt";
+    QTest::newRow("plain name") << "log.txt"
+                                << "log.txt";
     // The name is the user's, not markup for the box.
-    QTest::newRow("name with markup") << "<i>log</i>.txt" << "&lt;i&gt;log&lt;/i&gt;.txt";
+    QTest::newRow("name with markup") << "<i>log</i>.txt"
+                                      << "&lt;i&gt;log&lt;/i&gt;.txt";
 }
 
 void TestLogWindow::unwritable_file_is_reported_and_log_kept()
@@ -407,8 +415,9 @@ void TestLogWindow::unwritable_file_is_reported_and_log_kept()
     QVERIFY(!window.dialog->writeLogFile(missing_dir + name));
     QVERIFY(seen.opened);
     QCOMPARE(seen.title, QStringLiteral("Error"));
-    QCOMPARE(seen.text, "<nobr>File '" + missing_dir + shown
-                            + "'<br/>cannot be opened for writing.<br/><br/>The log output could <b>not</b> be saved!</nobr>");
+    QCOMPARE(seen.text,
+             "<nobr>File '" + missing_dir + shown
+                 + "'<br/>cannot be opened for writing.<br/><br/>The log output could <b>not</b> be saved!</nobr>");
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(view_of(window)->toPlainText(), QStringLiteral("kept"));

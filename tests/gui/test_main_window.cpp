@@ -36,10 +36,10 @@ Expected expected_here()
 {
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
     if (dpi == 120)
-        return {1.25, QRect(-15, 63, 831, 646), QRect(258, 521, 312, 50), 285, QRect(336, 426, 36, 36),
-                QRect(467, 379, 32, 32)};
-    return {1.0, QRect(68, 50, 665, 517), QRect(207, 417, 250, 40), 228, QRect(268, 340, 30, 30),
-            QRect(373, 303, 26, 26)};
+        return {1.25, QRect(-15, 63, 831, 646), QRect(258, 521, 312, 50),
+                285,  QRect(336, 426, 36, 36),  QRect(467, 379, 32, 32)};
+    return {1.0, QRect(68, 50, 665, 517), QRect(207, 417, 250, 40),
+            228, QRect(268, 340, 30, 30), QRect(373, 303, 26, 26)};
 }
 
 // Whether the label's text is drawn in `ink` somewhere: the stems of its letters have the
@@ -181,8 +181,8 @@ private slots:
         QLabel* label = label_with(window.get(), piece);
         QVERIFY(label);
         QVERIFY(label->isVisible());
-        QCOMPARE(label->pos(), QPoint(qRound(design_position.x() * expected.scale),
-                                      qRound(design_position.y() * expected.scale)));
+        QCOMPARE(label->pos(),
+                 QPoint(qRound(design_position.x() * expected.scale), qRound(design_position.y() * expected.scale)));
         QCOMPARE(int(label->alignment()), alignment);
         QCOMPARE(label->height(), label->fontMetrics().height() * lines);
         const bool fixed = QByteArray(QTest::currentDataTag()) == "4";
@@ -221,13 +221,15 @@ private slots:
         // The window's width with the same margin on the right, and two lines.
         QCOMPARE(notice->width(), int((665 - 2 * 37) * expected.scale));
         const int line = notice->fontMetrics().lineSpacing();
-        QVERIFY2(notice->height() >= 2 * line && notice->height() < 3 * line, qPrintable(QString::number(notice->height())));
+        QVERIFY2(notice->height() >= 2 * line && notice->height() < 3 * line,
+                 qPrintable(QString::number(notice->height())));
 
         // dfu-util's words are shown as they are, never taken as markup.
         window->showNotice(QStringLiteral("Could not be read (<b>busy</b> & gone)."));
         QVERIFY(!notice->isHidden());
         QCOMPARE(notice->text(),
-                 QStringLiteral("<span style=\"color:#FFB547\">Could not be read (&lt;b&gt;busy&lt;/b&gt; &amp; gone).</span>"));
+                 QStringLiteral(
+                     "<span style=\"color:#FFB547\">Could not be read (&lt;b&gt;busy&lt;/b&gt; &amp; gone).</span>"));
         window->showNotice(QString());
         QVERIFY(notice->isHidden());
         QCOMPARE(notice->text(), QString());
@@ -271,8 +273,8 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<bool>("white");
         const int plain = int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("y 0 is not moved") << "three" << true << QPoint(0, 0) << int(Qt::AlignLeft | Qt::AlignTop)
-                                          << true;
+        QTest::newRow("y 0 is not moved")
+            << "three" << true << QPoint(0, 0) << int(Qt::AlignLeft | Qt::AlignTop) << true;
         QTest::newRow("4_hdr") << "header" << true << QPoint(400, 10) << int(Qt::AlignRight | Qt::AlignTop) << true;
         QTest::newRow("black") << "black words" << true << QPoint(10, 10) << plain << false;
         QTest::newRow("sized") << "sized words" << true << QPoint(20, 20) << plain << true;

@@ -42,13 +42,14 @@ private slots:
         QTest::addColumn<bool>("create");
         QTest::newRow("title") << "2" << QStringList{"Firmware upgrade", "%1"} << 5 << true;
         QTest::newRow("version") << "4" << QStringList{"Firmware version:", "%1"} << 4 << true;
-        QTest::newRow("step 2, four lines") << "7b" << QStringList{"2. Hold", "\n    under", "\n    pushing"} << 4 << true;
+        QTest::newRow("step 2, four lines")
+            << "7b" << QStringList{"2. Hold", "\n    under", "\n    pushing"} << 4 << true;
         QTest::newRow("button caption") << "8b2" << QStringList{"4. Click here to start upgrade"} << 1 << false;
         QTest::newRow("cable hint") << "status_noDev" << QStringList{"'Micro B'"} << 2 << true;
         QTest::newRow("connected") << "status_devConn" << QStringList{"Connected to an %1."} << 2 << false;
         QTest::newRow("revision") << "status_devRev" << QStringList{"%1", "%2"} << 2 << false;
-        QTest::newRow("revision unknown") << "status_devRevUnknown" << QStringList{"%1", "unknown firmware"} << 2
-                                          << false;
+        QTest::newRow("revision unknown")
+            << "status_devRevUnknown" << QStringList{"%1", "unknown firmware"} << 2 << false;
         QTest::newRow("simulator mode") << "sim_mode" << QStringList{"Simulator mode"} << 1 << false;
         QTest::newRow("notice frame") << "notice" << QStringList{"%1"} << 1 << false;
         QTest::newRow("unreadable unit") << "notice_unreadable" << QStringList{"(%1)"} << 1 << false;
@@ -77,9 +78,9 @@ private slots:
         QStringList ids;
         for (const LabelData& label : gui.labels)
             ids << label.id;
-        QCOMPARE(ids.mid(0, 14), (QStringList{"2", "4", "5", "7a", "7b", "9", "8b2", "status_noDev", "status_devConn",
-                                             "status_devRev", "status_devRevUnknown", "app_name", "sim_mode",
-                                             "debug_mode"}));
+        QCOMPARE(ids.mid(0, 14),
+                 (QStringList{"2", "4", "5", "7a", "7b", "9", "8b2", "status_noDev", "status_devConn", "status_devRev",
+                              "status_devRevUnknown", "app_name", "sim_mode", "debug_mode"}));
         // The notice line and its texts follow the design's labels; none becomes a label.
         for (const QString& id : ids.mid(14)) {
             QVERIFY2(id.startsWith("notice"), qPrintable(id));
@@ -164,30 +165,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("create");
         QTest::addColumn<bool>("white");
-        QTest::newRow("empty object") << "{}" << "" << QPoint(-1, -1) << -1 << "" << true << true;
-        QTest::newRow("number element") << "5" << "" << QPoint(-1, -1) << -1 << "" << true << true;
-        QTest::newRow("string element") << "\"2\"" << "" << QPoint(-1, -1) << -1 << "" << true << true;
-        QTest::newRow("position only x") << R"({"position": {"x": 37}})" << "" << QPoint(37, -1) << -1 << "" << true
-                                         << true;
-        QTest::newRow("position not an object") << R"({"position": 5})" << "" << QPoint(-1, -1) << -1 << "" << true
-                                                << true;
-        QTest::newRow("negative position") << R"({"position": {"x": -4, "y": 0}})" << "" << QPoint(-4, 0) << -1 << ""
-                                           << true << true;
-        QTest::newRow("size 12") << R"({"size": 12})" << "" << QPoint(-1, -1) << 12 << "" << true << true;
-        QTest::newRow("size 12.5") << R"({"size": 12.5})" << "" << QPoint(-1, -1) << 0 << "" << true << true;
-        QTest::newRow("size beyond 32 bits") << R"({"size": 1e10})" << "" << QPoint(-1, -1) << 0 << "" << true << true;
-        QTest::newRow("size as string") << R"({"size": "12"})" << "" << QPoint(-1, -1) << 0 << "" << true << true;
-        QTest::newRow("create as string") << R"({"create": "true"})" << "" << QPoint(-1, -1) << -1 << "" << false
-                                          << true;
-        QTest::newRow("white as number") << R"({"white": 1})" << "" << QPoint(-1, -1) << -1 << "" << true << false;
-        QTest::newRow("flags false") << R"({"create": false, "white": false})" << "" << QPoint(-1, -1) << -1 << ""
-                                     << false << false;
-        QTest::newRow("id as number") << R"({"id": 7, "text": ["a"]})" << "" << QPoint(-1, -1) << -1 << "" << true
-                                      << true;
-        QTest::newRow("escapes decoded") << "{\"id\": \"a\\\"b\", \"text\": \"x\\ny\\t\\u00e9\"}" << "a\"b" << QPoint(-1, -1)
-                                         << -1 << QString::fromUtf8("x\ny\t\xc3\xa9") << true << true;
-        QTest::newRow("raw line feed kept") << "{\"text\": \"one\ntwo\"}" << "" << QPoint(-1, -1) << -1 << "one\ntwo"
-                                            << true << true;
+        QTest::newRow("empty object") << "{}"
+                                      << "" << QPoint(-1, -1) << -1 << "" << true << true;
+        QTest::newRow("number element") << "5"
+                                        << "" << QPoint(-1, -1) << -1 << "" << true << true;
+        QTest::newRow("string element") << "\"2\""
+                                        << "" << QPoint(-1, -1) << -1 << "" << true << true;
+        QTest::newRow("position only x") << R"({"position": {"x": 37}})"
+                                         << "" << QPoint(37, -1) << -1 << "" << true << true;
+        QTest::newRow("position not an object") << R"({"position": 5})"
+                                                << "" << QPoint(-1, -1) << -1 << "" << true << true;
+        QTest::newRow("negative position") << R"({"position": {"x": -4, "y": 0}})"
+                                           << "" << QPoint(-4, 0) << -1 << "" << true << true;
+        QTest::newRow("size 12") << R"({"size": 12})"
+                                 << "" << QPoint(-1, -1) << 12 << "" << true << true;
+        QTest::newRow("size 12.5") << R"({"size": 12.5})"
+                                   << "" << QPoint(-1, -1) << 0 << "" << true << true;
+        QTest::newRow("size beyond 32 bits") << R"({"size": 1e10})"
+                                             << "" << QPoint(-1, -1) << 0 << "" << true << true;
+        QTest::newRow("size as string") << R"({"size": "12"})"
+                                        << "" << QPoint(-1, -1) << 0 << "" << true << true;
+        QTest::newRow("create as string") << R"({"create": "true"})"
+                                          << "" << QPoint(-1, -1) << -1 << "" << false << true;
+        QTest::newRow("white as number") << R"({"white": 1})"
+                                         << "" << QPoint(-1, -1) << -1 << "" << true << false;
+        QTest::newRow("flags false") << R"({"create": false, "white": false})"
+                                     << "" << QPoint(-1, -1) << -1 << "" << false << false;
+        QTest::newRow("id as number") << R"({"id": 7, "text": ["a"]})"
+                                      << "" << QPoint(-1, -1) << -1 << "" << true << true;
+        QTest::newRow("escapes decoded") << "{\"id\": \"a\\\"b\", \"text\": \"x\\ny\\t\\u00e9\"}"
+                                         << "a\"b" << QPoint(-1, -1) << -1 << QString::fromUtf8("x\ny\t\xc3\xa9")
+                                         << true << true;
+        QTest::newRow("raw line feed kept") << "{\"text\": \"one\ntwo\"}"
+                                            << "" << QPoint(-1, -1) << -1 << "one\ntwo" << true << true;
     }
     void label_reading()
     {
@@ -211,18 +221,22 @@ private slots:
         QTest::addColumn<bool>("color_valid");
         QTest::newRow("no colour, no centre") << R"({"name": "x", "radius": 5, "pen_width": 2})"
                                               << "Circle 'x': (0,0), r=5, w=2" << false;
-        QTest::newRow("not an object") << "3" << "Circle '': (0,0), r=0, w=0" << false;
+        QTest::newRow("not an object") << "3"
+                                       << "Circle '': (0,0), r=0, w=0" << false;
         QTest::newRow("#AARRGGBB") << R"({"color": "#60FF4040", "center": {"x": 1, "y": -2}})"
                                    << "Circle '': (1,-2), r=0, w=0, color=#60ff4040" << true;
-        QTest::newRow("#RGB") << R"({"color": "#fff"})" << "Circle '': (0,0), r=0, w=0, color=#ffffffff" << true;
+        QTest::newRow("#RGB") << R"({"color": "#fff"})"
+                              << "Circle '': (0,0), r=0, w=0, color=#ffffffff" << true;
         QTest::newRow("#RRRRGGGGBBBB") << R"({"color": "#ffff00000000"})"
                                        << "Circle '': (0,0), r=0, w=0, color=#ffff0000" << true;
-        QTest::newRow("SVG keyword") << R"({"color": "navy"})" << "Circle '': (0,0), r=0, w=0, color=#ff000080"
-                                     << true;
-        QTest::newRow("five digits") << R"({"color": "#12345"})" << "Circle '': (0,0), r=0, w=0" << false;
-        QTest::newRow("colour as number") << R"({"color": 255})" << "Circle '': (0,0), r=0, w=0" << false;
-        QTest::newRow("radius 2.5") << R"({"radius": 2.5, "pen_width": "3"})" << "Circle '': (0,0), r=0, w=0"
-                                    << false;
+        QTest::newRow("SVG keyword") << R"({"color": "navy"})"
+                                     << "Circle '': (0,0), r=0, w=0, color=#ff000080" << true;
+        QTest::newRow("five digits") << R"({"color": "#12345"})"
+                                     << "Circle '': (0,0), r=0, w=0" << false;
+        QTest::newRow("colour as number") << R"({"color": 255})"
+                                          << "Circle '': (0,0), r=0, w=0" << false;
+        QTest::newRow("radius 2.5") << R"({"radius": 2.5, "pen_width": "3"})"
+                                    << "Circle '': (0,0), r=0, w=0" << false;
     }
     void circle_reading()
     {
@@ -243,7 +257,8 @@ private slots:
                                   << "Label '9': (37,428) {} font='':-1: '3. Connect'";
         QTest::newRow("not white") << R"({"id": "a", "white": false, "font": "Serif", "size": 14})"
                                    << "Label 'a': (-1,-1) {not-white} font='Serif':14: ''";
-        QTest::newRow("no create") << R"({"id": "b", "create": false})" << "Label 'b': (-1,-1) {no-create} font='':-1: ''";
+        QTest::newRow("no create") << R"({"id": "b", "create": false})"
+                                   << "Label 'b': (-1,-1) {no-create} font='':-1: ''";
         QTest::newRow("neither") << R"({"id": "c", "create": false, "white": false})"
                                  << "Label 'c': (-1,-1) {not-white no-create} font='':-1: ''";
         // Placeholders in an entry's own words stay as they are.

@@ -35,8 +35,8 @@ private slots:
         QCOMPARE(QProcess::execute("dpkg-deb", {"-x", package_dir.filePath(packages.first()), root.path()}), 0);
 
         // Xvfb picks a free display itself and names it on the given descriptor.
-        xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset",
-                                            "-nolisten", "tcp"});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"});
         QVERIFY2(xvfb.waitForStarted(10000), "Xvfb is part of the set-up");
         QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 15000);
         display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
@@ -63,7 +63,8 @@ private slots:
         QProcess tool;
         tool.setProcessEnvironment(env);
         QString log;
-        connect(&tool, &QProcess::readyReadStandardError, [&] { log += QString::fromUtf8(tool.readAllStandardError()); });
+        connect(&tool, &QProcess::readyReadStandardError,
+                [&] { log += QString::fromUtf8(tool.readAllStandardError()); });
         tool.start(root.filePath("usr/bin/strobix-upgrade"), {"-s", "-l"});
         QVERIFY(tool.waitForStarted(10000));
 

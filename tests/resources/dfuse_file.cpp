@@ -11,7 +11,7 @@ constexpr int suffixSize = 16;
 // Reads little-endian fields in order and remembers if any ran past the end.
 class Reader {
 public:
-    Reader(const QByteArray &bytes, int end) : bytes_(bytes), end_(end) {}
+    Reader(const QByteArray& bytes, int end) : bytes_(bytes), end_(end) { }
 
     QByteArray take(int count)
     {
@@ -33,15 +33,15 @@ public:
     bool overrun() const { return overrun_; }
 
 private:
-    const QByteArray &bytes_;
+    const QByteArray& bytes_;
     int end_;
     int at_ = 0;
     bool overrun_ = false;
 };
 
-} // namespace
+}  // namespace
 
-bool parse(const QByteArray &bytes, File &file, QString &error)
+bool parse(const QByteArray& bytes, File& file, QString& error)
 {
     if (bytes.size() < suffixSize) {
         error = QStringLiteral("%1 bytes cannot hold a DFU suffix").arg(bytes.size());
@@ -57,7 +57,7 @@ bool parse(const QByteArray &bytes, File &file, QString &error)
         Target target;
         target.signature = body.take(6);
         target.alternateSetting = body.number<quint8>();
-        body.take(4 + 255); // whether the target is named, and the name
+        body.take(4 + 255);  // whether the target is named, and the name
         const quint32 targetSize = body.number<quint32>();
         const quint32 elementCount = body.number<quint32>();
         const int elementsStart = body.position();
@@ -70,7 +70,9 @@ bool parse(const QByteArray &bytes, File &file, QString &error)
         const int elementsSize = body.position() - elementsStart;
         if (!body.overrun() && quint32(elementsSize) != targetSize) {
             error = QStringLiteral("target %1 says %2 bytes, its elements take %3")
-                        .arg(t).arg(targetSize).arg(elementsSize);
+                        .arg(t)
+                        .arg(targetSize)
+                        .arg(elementsSize);
             return false;
         }
         file.targets.append(target);
@@ -80,8 +82,7 @@ bool parse(const QByteArray &bytes, File &file, QString &error)
         return false;
     }
     if (body.position() != suffixStart) {
-        error = QStringLiteral("%1 bytes between the last target and the suffix")
-                    .arg(suffixStart - body.position());
+        error = QStringLiteral("%1 bytes between the last target and the suffix").arg(suffixStart - body.position());
         return false;
     }
 
@@ -97,7 +98,7 @@ bool parse(const QByteArray &bytes, File &file, QString &error)
     return true;
 }
 
-quint32 dfuCrc(const QByteArray &bytes)
+quint32 dfuCrc(const QByteArray& bytes)
 {
     quint32 crc = 0xFFFFFFFF;
     for (const char byte : bytes) {
@@ -108,4 +109,4 @@ quint32 dfuCrc(const QByteArray &bytes)
     return crc;
 }
 
-} // namespace dfuse_file
+}  // namespace dfuse_file

@@ -35,10 +35,10 @@ struct File {
 };
 
 // False, with the reason in `error`, when the sizes in the file do not add up.
-bool parse(const QByteArray &bytes, File &file, QString &error);
+bool parse(const QByteArray& bytes, File& file, QString& error);
 
 // The DFU suffix CRC: reflected CRC-32 (0xEDB88320) from 0xFFFFFFFF, without the final
 // inversion that zlib's crc32 applies.
-quint32 dfuCrc(const QByteArray &bytes);
+quint32 dfuCrc(const QByteArray& bytes);
 
-} // namespace dfuse_file
+}  // namespace dfuse_file

@@ -13,7 +13,7 @@ constexpr int textField = 32;
 constexpr int markerSize = 4;
 
 // A text field is UTF-8 ended by a zero byte inside the field, zero-filled after it.
-bool readText(const QByteArray &image, int offset, QString &text, QString &error)
+bool readText(const QByteArray& image, int offset, QString& text, QString& error)
 {
     if (offset + textField > image.size()) {
         error = QStringLiteral("text field at %1 runs past the end of the image").arg(offset);
@@ -33,14 +33,11 @@ bool readText(const QByteArray &image, int offset, QString &text, QString &error
     return true;
 }
 
-} // namespace
+}  // namespace
 
-quint32 word(const QByteArray &image, int offset)
-{
-    return qFromLittleEndian<quint32>(image.constData() + offset);
-}
+quint32 word(const QByteArray& image, int offset) { return qFromLittleEndian<quint32>(image.constData() + offset); }
 
-bool readFirmwareInfo(const QByteArray &image, int offset, FirmwareInfo &info, QString &error)
+bool readFirmwareInfo(const QByteArray& image, int offset, FirmwareInfo& info, QString& error)
 {
     if (image.mid(offset, markerSize) != beginMarker) {
         error = QStringLiteral("no begin marker at %1").arg(offset);
@@ -69,7 +66,7 @@ bool readFirmwareInfo(const QByteArray &image, int offset, FirmwareInfo &info, Q
     return true;
 }
 
-QVector<int> occurrences(const QByteArray &haystack, const QByteArray &needle)
+QVector<int> occurrences(const QByteArray& haystack, const QByteArray& needle)
 {
     QVector<int> found;
     for (int at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
@@ -77,4 +74,4 @@ QVector<int> occurrences(const QByteArray &haystack, const QByteArray &needle)
     return found;
 }
 
-} // namespace firmware_layout
+}  // namespace firmware_layout

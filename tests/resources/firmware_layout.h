@@ -17,19 +17,19 @@ extern const QByteArray endMarker;
 
 struct FirmwareInfo {
     quint8 productType = 0;
-    QByteArray productTail; // the three product bytes after the type
+    QByteArray productTail;  // the three product bytes after the type
     QString name;
     QString revision;
     QVector<QPair<QString, QString>> details;
     int endMarkerOffset = -1;
 };
 
-quint32 word(const QByteArray &image, int offset);
+quint32 word(const QByteArray& image, int offset);
 
 // Reads the block whose begin marker is at `offset`; false, with the reason in `error`,
 // when the bytes there are not a well-formed block.
-bool readFirmwareInfo(const QByteArray &image, int offset, FirmwareInfo &info, QString &error);
+bool readFirmwareInfo(const QByteArray& image, int offset, FirmwareInfo& info, QString& error);
 
-QVector<int> occurrences(const QByteArray &haystack, const QByteArray &needle);
+QVector<int> occurrences(const QByteArray& haystack, const QByteArray& needle);
 
-} // namespace firmware_layout
+}  // namespace firmware_layout

@@ -6,12 +6,9 @@ namespace font_names {
 
 namespace {
 
-quint16 at(const QByteArray &table, int offset)
-{
-    return qFromBigEndian<quint16>(table.constData() + offset);
-}
+quint16 at(const QByteArray& table, int offset) { return qFromBigEndian<quint16>(table.constData() + offset); }
 
-QString decode(quint16 platform, const QByteArray &bytes)
+QString decode(quint16 platform, const QByteArray& bytes)
 {
     // Unicode and Windows names are UTF-16BE; Macintosh Roman agrees with Latin-1 on
     // the ASCII that font names are written in.
@@ -23,9 +20,9 @@ QString decode(quint16 platform, const QByteArray &bytes)
     return text;
 }
 
-} // namespace
+}  // namespace
 
-bool parse(const QByteArray &table, QVector<Record> &records, QString &error)
+bool parse(const QByteArray& table, QVector<Record>& records, QString& error)
 {
     constexpr int headerSize = 6;
     constexpr int recordSize = 12;
@@ -54,4 +51,4 @@ bool parse(const QByteArray &table, QVector<Record> &records, QString &error)
     return true;
 }
 
-} // namespace font_names
+}  // namespace font_names

@@ -17,6 +17,6 @@ struct Record {
 };
 
 // False, with the reason in `error`, when the table is cut short.
-bool parse(const QByteArray &table, QVector<Record> &records, QString &error);
+bool parse(const QByteArray& table, QVector<Record>& records, QString& error);
 
-} // namespace font_names
+}  // namespace font_names

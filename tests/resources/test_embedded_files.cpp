@@ -5,13 +5,13 @@
 #include "firmware_layout.h"
 #include "font_names.h"
 
+#include "support/child_process.h"
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
-#include "support/child_process.h"
 
 #include <QRawFont>
 #include <QRegularExpression>
@@ -24,25 +24,19 @@ using namespace firmware_layout;
 namespace {
 
 const QString family = QStringLiteral("Strobix Sans");
-constexpr int endMarkerOffset = informationBlockOffset + 264; // three detail pairs
+constexpr int endMarkerOffset = informationBlockOffset + 264;  // three detail pairs
 
-QString generated(const QString &file)
-{
-    return QDir(QStringLiteral(STROBIX_GENERATED_DIR)).filePath(file);
-}
+QString generated(const QString& file) { return QDir(QStringLiteral(STROBIX_GENERATED_DIR)).filePath(file); }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString hex(quint32 value)
-{
-    return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
-}
+QString hex(quint32 value) { return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0')); }
 
-QString offsetList(const QVector<int> &offsets)
+QString offsetList(const QVector<int>& offsets)
 {
     QStringList texts;
     for (const int offset : offsets)
@@ -51,7 +45,7 @@ QString offsetList(const QVector<int> &offsets)
 }
 
 // Comparing megabytes with QCOMPARE would print them; this names the first difference.
-QString difference(const QByteArray &actual, const QByteArray &expected)
+QString difference(const QByteArray& actual, const QByteArray& expected)
 {
     if (actual == expected)
         return {};
@@ -59,36 +53,38 @@ QString difference(const QByteArray &actual, const QByteArray &expected)
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
     return QStringLiteral("%1 bytes against %2, first difference at offset %3")
-        .arg(actual.size()).arg(expected.size()).arg(at);
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(at);
 }
 
 using Run = ChildRun;
 
 // A generator or packer run ends normally: it is not the crash it would be otherwise.
-Run run(const QString &program, const QStringList &arguments)
+Run run(const QString& program, const QStringList& arguments)
 {
     Run result = run_child(program, arguments, {}, 120000);
     result.finished = result.finished && result.status == QProcess::NormalExit;
     return result;
 }
 
-Run runGenerator(const QStringList &arguments)
+Run runGenerator(const QStringList& arguments)
 {
     return run(QStringLiteral(STROBIX_PYTHON), QStringList{QStringLiteral(STROBIX_FIRMWARE_TOOL)} + arguments);
 }
 
-QStringList generatorArguments(const QString &name, int type, const QString &revision, int size)
+QStringList generatorArguments(const QString& name, int type, const QString& revision, int size)
 {
-    return {QStringLiteral("--name"), name, QStringLiteral("--type"), QString::number(type),
+    return {QStringLiteral("--name"),     name,     QStringLiteral("--type"), QString::number(type),
             QStringLiteral("--revision"), revision, QStringLiteral("--size"), QString::number(size)};
 }
 
 // Each pattern must match a whole line of what the program printed.
-void checkPrinted(const Run &result, const QStringList &patterns)
+void checkPrinted(const Run& result, const QStringList& patterns)
 {
     QVERIFY2(result.finished, qPrintable(result.err));
     QVERIFY2(result.exit_code == 0, qPrintable(result.out + result.err));
-    for (const QString &pattern : patterns) {
+    for (const QString& pattern : patterns) {
         const QRegularExpression line(QLatin1Char('^') + pattern + QLatin1Char('$'),
                                       QRegularExpression::MultilineOption);
         QVERIFY2(line.match(result.out).hasMatch(),
@@ -96,7 +92,7 @@ void checkPrinted(const Run &result, const QStringList &patterns)
     }
 }
 
-void checkVectorTable(const QByteArray &image, int codeOffset)
+void checkVectorTable(const QByteArray& image, int codeOffset)
 {
     // dfu-util strips what looks like a TI (01 00 ...) or NXP LPC prefix off a raw image.
     QVERIFY(!image.startsWith(QByteArray("\x01\x00", 2)));
@@ -126,11 +122,13 @@ void addFontRows()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("weight");
-    QTest::newRow("Regular") << "StrobixSans-Regular.otf" << "Regular" << int(QFont::Normal);
-    QTest::newRow("Bold") << "StrobixSans-Bold.otf" << "Bold" << int(QFont::Bold);
+    QTest::newRow("Regular") << "StrobixSans-Regular.otf"
+                             << "Regular" << int(QFont::Normal);
+    QTest::newRow("Bold") << "StrobixSans-Bold.otf"
+                          << "Bold" << int(QFont::Bold);
 }
 
-QVector<font_names::Record> nameRecords(const QString &path)
+QVector<font_names::Record> nameRecords(const QString& path)
 {
     const QRawFont font(path, 16);
     QVector<font_names::Record> records;
@@ -141,17 +139,17 @@ QVector<font_names::Record> nameRecords(const QString &path)
 }
 
 // The copyright and licence records, which the licence requires to stay as they were.
-QStringList keptRecords(const QVector<font_names::Record> &records)
+QStringList keptRecords(const QVector<font_names::Record>& records)
 {
     QStringList kept;
-    for (const auto &record : records)
+    for (const auto& record : records)
         if (record.nameId == 0 || record.nameId == 13 || record.nameId == 14)
             kept << QStringLiteral("%1/%2: %3").arg(record.platform).arg(record.nameId).arg(record.text);
     kept.sort();
     return kept;
 }
 
-} // namespace
+}  // namespace
 
 class EmbeddedFilesTest : public QObject {
     Q_OBJECT
@@ -218,8 +216,8 @@ void EmbeddedFilesTest::firmwareImage()
         image = firmwareBin_;
     } else {
         const QString output = dir.filePath(QStringLiteral("firmware.bin"));
-        const Run result = runGenerator(generatorArguments(name, type, revision, size)
-                                        << QStringLiteral("--output") << output);
+        const Run result =
+            runGenerator(generatorArguments(name, type, revision, size) << QStringLiteral("--output") << output);
         QVERIFY2(result.finished && result.exit_code == 0, qPrintable(result.err));
         image = readAll(output);
     }
@@ -236,7 +234,7 @@ void EmbeddedFilesTest::firmwareImage()
     QCOMPARE(info.name, name);
     QCOMPARE(info.revision, revision);
     QStringList keys;
-    for (const auto &detail : info.details) {
+    for (const auto& detail : info.details) {
         keys << detail.first;
         QVERIFY2(!detail.second.isEmpty(), qPrintable(detail.first));
     }
@@ -265,8 +263,10 @@ void EmbeddedFilesTest::generatorRejects_data()
     QTest::newRow("40-byte name") << "--name" << QString(40, QLatin1Char('n'));
     QTest::newRow("name of 16 two-byte characters") << "--name" << QString(16, QChar(0x00F6));
     QTest::newRow("32-byte revision") << "--revision" << QString(32, QLatin1Char('r'));
-    QTest::newRow("100-byte image") << "--size" << "100";
-    QTest::newRow("type byte 256") << "--type" << "256";
+    QTest::newRow("100-byte image") << "--size"
+                                    << "100";
+    QTest::newRow("type byte 256") << "--type"
+                                   << "256";
 }
 
 void EmbeddedFilesTest::generatorRejects()
@@ -297,7 +297,7 @@ void EmbeddedFilesTest::dfuFileLayout()
     QCOMPARE(int(file.version), 1);
     QCOMPARE(file.imageSize, quint32(firmwareDfu_.size()));
     QCOMPARE(file.targets.size(), 1);
-    const dfuse_file::Target &target = file.targets.first();
+    const dfuse_file::Target& target = file.targets.first();
     QCOMPARE(target.signature, QByteArray("Target"));
     QCOMPARE(int(target.alternateSetting), 0);
     QCOMPARE(target.elements.size(), 1);
@@ -319,17 +319,18 @@ void EmbeddedFilesTest::dfusePackReadsDfuFile()
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("firmware.dfu"));
     QVERIFY(QFile::copy(generated(QStringLiteral("firmware.dfu")), copy));
-    const Run result = run(QStringLiteral(STROBIX_PYTHON),
-                           {QStringLiteral(STROBIX_DFUSE_PACK), QStringLiteral("-d"), copy});
+    const Run result =
+        run(QStringLiteral(STROBIX_PYTHON), {QStringLiteral(STROBIX_DFUSE_PACK), QStringLiteral("-d"), copy});
 
     const QString crc = hex(dfuse_file::dfuCrc(firmwareDfu_.chopped(4)));
-    checkPrinted(result, {
-        QStringLiteral("b'DfuSe' v1, image size: %1, targets: 1").arg(firmwareDfu_.size()),
-        QStringLiteral("b'Target' 0, alt setting: 0, name: .*, size: %1, elements: 1")
-            .arg(firmwareBin_.size() + 8),
-        QStringLiteral("  0, address: 0x08000000, size: %1").arg(firmwareBin_.size()),
-        QStringLiteral("usb: 0483:df11, device: 0x[0-9a-f]{4}, dfu: 0x011a, b'UFD', 16, %1").arg(crc),
-    });
+    checkPrinted(
+        result,
+        {
+            QStringLiteral("b'DfuSe' v1, image size: %1, targets: 1").arg(firmwareDfu_.size()),
+            QStringLiteral("b'Target' 0, alt setting: 0, name: .*, size: %1, elements: 1").arg(firmwareBin_.size() + 8),
+            QStringLiteral("  0, address: 0x08000000, size: %1").arg(firmwareBin_.size()),
+            QStringLiteral("usb: 0483:df11, device: 0x[0-9a-f]{4}, dfu: 0x011a, b'UFD', 16, %1").arg(crc),
+        });
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(!result.out.contains(QStringLiteral("ERROR")), qPrintable(result.out));
@@ -339,16 +340,16 @@ void EmbeddedFilesTest::dfusePackReadsDfuFile()
 
 void EmbeddedFilesTest::dfuSuffixReadsDfuFile()
 {
-    const Run result = run(QStringLiteral(STROBIX_DFU_SUFFIX),
-                           {QStringLiteral("-c"), generated(QStringLiteral("firmware.dfu"))});
+    const Run result =
+        run(QStringLiteral(STROBIX_DFU_SUFFIX), {QStringLiteral("-c"), generated(QStringLiteral("firmware.dfu"))});
     const QString crc = hex(dfuse_file::dfuCrc(firmwareDfu_.chopped(4))).mid(2).toUpper();
     checkPrinted(result, {
-        QStringLiteral("Product ID:\\s+0xDF11"),
-        QStringLiteral("Vendor ID:\\s+0x0483"),
-        QStringLiteral("BCD DFU:\\s+0x011A"),
-        QStringLiteral("Length:\\s+16"),
-        QStringLiteral("CRC:\\s+0x%1").arg(crc),
-    });
+                             QStringLiteral("Product ID:\\s+0xDF11"),
+                             QStringLiteral("Vendor ID:\\s+0x0483"),
+                             QStringLiteral("BCD DFU:\\s+0x011A"),
+                             QStringLiteral("Length:\\s+16"),
+                             QStringLiteral("CRC:\\s+0x%1").arg(crc),
+                         });
 }
 
 void EmbeddedFilesTest::fontFace()
@@ -388,17 +389,13 @@ void EmbeddedFilesTest::fontNames()
     QVERIFY(!records.isEmpty());
 
     const QHash<quint16, QString> expected{
-        {1, family},
-        {2, style},
-        {4, family + QLatin1Char(' ') + style},
-        {6, QStringLiteral("StrobixSans-") + style},
-        {16, family},
-        {17, style},
+        {1, family},  {2, style},  {4, family + QLatin1Char(' ') + style}, {6, QStringLiteral("StrobixSans-") + style},
+        {16, family}, {17, style},
     };
     QSet<quint16> seen;
-    for (const auto &record : records) {
-        const QString where = QStringLiteral("name %1 (platform %2): %3")
-                                  .arg(record.nameId).arg(record.platform).arg(record.text);
+    for (const auto& record : records) {
+        const QString where =
+            QStringLiteral("name %1 (platform %2): %3").arg(record.nameId).arg(record.platform).arg(record.text);
         seen.insert(record.nameId);
         if (expected.contains(record.nameId))
             QVERIFY2(record.text == expected.value(record.nameId), qPrintable(where));
@@ -408,8 +405,8 @@ void EmbeddedFilesTest::fontNames()
     for (const quint16 id : {1, 2, 4, 6})
         QVERIFY2(seen.contains(id), qPrintable(QStringLiteral("no name %1").arg(id)));
 
-    const QString source = QDir(QStringLiteral(STROBIX_FONT_SOURCE_DIR))
-                               .filePath(QStringLiteral("Inter-%1.otf").arg(style));
+    const QString source =
+        QDir(QStringLiteral(STROBIX_FONT_SOURCE_DIR)).filePath(QStringLiteral("Inter-%1.otf").arg(style));
     const QStringList kept = keptRecords(records);
     QVERIFY(!kept.isEmpty());
     QCOMPARE(kept, keptRecords(nameRecords(source)));

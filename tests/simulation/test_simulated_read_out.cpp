@@ -2,12 +2,12 @@
 // tool's driver, and the read-out failures as dfu-util reports them.
 
 #include "dfu/device_info.h"
-#include "support/file_bytes.h"
 #include "dfu/dfu_util.h"
 #include "dfu/firmware_transfer.h"
 #include "files/files.h"
 #include "simulation/simulated_unit.h"
 #include "simulation/simulator.h"
+#include "support/file_bytes.h"
 
 #include <QtTest>
 

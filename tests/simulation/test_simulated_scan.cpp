@@ -85,7 +85,8 @@ void TestSimulatedScan::list_output_is_dfu_utils_own()
     const DFU::CommandResult result = DFU::run_command(DFU::CmdID::list, {});
 
     QCOMPARE(result.exit_code, 0);
-    const QString expected = DFU::dfu_util::expected_output_of_execution_test
+    const QString expected =
+        DFU::dfu_util::expected_output_of_execution_test
         + "Found DFU: [0483:df11] ver=2200, devnum=7, cfg=1, intf=0, path=\"1-1\", alt=3, "
           "name=\"@Device Feature/0xFFFF0000/01*004 e\", serial=\"3276387E3036\"\n"
           "Found DFU: [0483:df11] ver=2200, devnum=7, cfg=1, intf=0, path=\"1-1\", alt=2, "

@@ -13,14 +13,12 @@
 
 namespace {
 
-QString carried_firmware()
-{
-    return Files::path_in_external_dir(Files::desired_FW_fileName_bin);
-}
+QString carried_firmware() { return Files::path_in_external_dir(Files::desired_FW_fileName_bin); }
 
 bool read_back_matches()
 {
-    return DFU::upload_and_compare_FW_bin(carried_firmware(), Files::path_in_external_dir(Files::uploaded_FW_fileName_bin));
+    return DFU::upload_and_compare_FW_bin(carried_firmware(),
+                                          Files::path_in_external_dir(Files::uploaded_FW_fileName_bin));
 }
 
 // Far longer than a fast unit stays away after a download.
@@ -127,8 +125,8 @@ void TestSimulatedUpgrade::download_file_checks_data()
         << Files::desired_FW_fileName_bin << 0
         << "dfu-util: Invalid DFU suffix signature\n"
            "dfu-util: A valid DFU suffix will be required in a future dfu-util release!!!\n";
-    QTest::newRow("DfuSe file with an address") << Files::desired_FW_fileName_dfu << 64
-                                                << "dfu-util: This is a DfuSe file, not meant for raw download\n";
+    QTest::newRow("DfuSe file with an address")
+        << Files::desired_FW_fileName_dfu << 64 << "dfu-util: This is a DfuSe file, not meant for raw download\n";
 }
 
 void TestSimulatedUpgrade::download_file_checks()
@@ -155,8 +153,8 @@ void TestSimulatedUpgrade::fast_progress_from_the_environment()
     QElapsedTimer elapsed;
     elapsed.start();
 
-    const ChildRun run = run_script(
-        "download_FW", {"-d", "0483", "-a", "0", "-s", "0x08000000:leave", "-D", carried_firmware()}, {});
+    const ChildRun run =
+        run_script("download_FW", {"-d", "0483", "-a", "0", "-s", "0x08000000:leave", "-D", carried_firmware()}, {});
     const qint64 took = elapsed.elapsed();
     qunsetenv("DFU_UTIL_SIMULATOR_FAST");
 

@@ -14,10 +14,7 @@ namespace {
 
 constexpr simulator::Setup setup_under_test = SETUP_UNDER_TEST;
 
-QString script()
-{
-    return simulator::dfu_util_path("dfu-util_simulator.sh");
-}
+QString script() { return simulator::dfu_util_path("dfu-util_simulator.sh"); }
 
 // A command line as the design writes it for a normal set-up; a fast one asks the
 // script for fast progress right after the scenario word.
@@ -60,14 +57,17 @@ void TestSimulatorSetup::every_command_runs_the_script_data()
     QTest::newRow("version") << DFU::CmdID::version << QStringList{word, "version", "-V"};
     QTest::newRow("list") << DFU::CmdID::list << QStringList{word, "list", "-d", "0483", "-l"};
     QTest::newRow("upload_OTP") << DFU::CmdID::upload_OTP
-                                << QStringList{word, "upload_OTP", "-d", "0483", "-a", "2", "-s", "0x1FFF7800:512", "-U"};
+                                << QStringList{word, "upload_OTP",     "-d", "0483", "-a", "2",
+                                               "-s", "0x1FFF7800:512", "-U"};
     QTest::newRow("upload_FW_info") << DFU::CmdID::upload_FW_info
-                                    << QStringList{word, "upload_FW", "-d", "0483", "-a", "0", "-s", "0x08000000:2048", "-U"};
+                                    << QStringList{word, "upload_FW",       "-d", "0483", "-a", "0",
+                                                   "-s", "0x08000000:2048", "-U"};
     QTest::newRow("upload_FW") << DFU::CmdID::upload_FW << QStringList{word, "upload_FW", "-d", "0483", "-a", "0"};
     QTest::newRow("download_FW") << DFU::CmdID::download_FW
-                                 << QStringList{word, "download_FW", "-d", "0483", "-a", "0", "-s", "0x08000000:leave", "-D"};
-    QTest::newRow("setup_prepared_config") << DFU::CmdID::setup_prepared_config
-                                           << QStringList{word, "setup_prepared_config"};
+                                 << QStringList{word, "download_FW",      "-d", "0483", "-a", "0",
+                                                "-s", "0x08000000:leave", "-D"};
+    QTest::newRow("setup_prepared_config")
+        << DFU::CmdID::setup_prepared_config << QStringList{word, "setup_prepared_config"};
 }
 
 void TestSimulatorSetup::every_command_runs_the_script()

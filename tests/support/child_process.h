@@ -17,5 +17,5 @@ struct ChildRun {
 };
 
 // `environment` changes the test's own environment: a null value removes the variable.
-ChildRun run_child(const QString& program, const QStringList& arguments,
-                   const QMap<QString, QString>& environment = {}, int limit_ms = 60000);
+ChildRun run_child(const QString& program, const QStringList& arguments, const QMap<QString, QString>& environment = {},
+                   int limit_ms = 60000);

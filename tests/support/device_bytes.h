@@ -13,10 +13,7 @@ inline const QByteArray fw_begin("\x12\x47\x23\x01", 4);
 inline const QByteArray fw_end("\x13\x47\x23\x01", 4);
 
 // `size` bytes of erased memory (0xFF).
-inline QByteArray erased(int size)
-{
-    return QByteArray(size, '\xFF');
-}
+inline QByteArray erased(int size) { return QByteArray(size, '\xFF'); }
 
 // A 16-byte product record: marker, type, three product bytes, eight tail bytes 0..7.
 inline QByteArray otp_record(unsigned char type, QByteArray product_bytes = QByteArray(3, '\xFF'))

@@ -35,7 +35,6 @@ public:
         return QString::fromLocal8Bit(file_bytes(calls_path())).split('\n', Qt::SkipEmptyParts);
     }
 
-
 private:
     QString otp_path() const { return dir_.path() + "/otp.bin"; }
     QString flash_path() const { return dir_.path() + "/flash.bin"; }

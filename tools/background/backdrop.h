@@ -6,6 +6,6 @@ class QPainter;
 
 namespace backdrop {
 
-void draw(QPainter &painter);
+void draw(QPainter& painter);
 
 }  // namespace backdrop

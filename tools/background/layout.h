@@ -35,8 +35,7 @@ constexpr int kMenuButtonCount = 4;
 constexpr qreal kMenuButtonPitch = 38;   // centre to centre
 constexpr qreal kMenuButtonRadius = 11;  // the ring (radius 13) sits on its rim
 // Button A is the leftmost; D (the rightmost) is kMenuButtonDCentre.
-constexpr qreal kMenuButtonACentreX =
-    kMenuButtonDCentre.x() - (kMenuButtonCount - 1) * kMenuButtonPitch;
+constexpr qreal kMenuButtonACentreX = kMenuButtonDCentre.x() - (kMenuButtonCount - 1) * kMenuButtonPitch;
 // The unit's back is symmetric about the middle of the button row.
 constexpr qreal kUnitCentreX = (kMenuButtonACentreX + kMenuButtonDCentre.x()) / 2;
 
@@ -55,8 +54,7 @@ constexpr qreal kScreenCornerRadius = 4;
 // --- the lower row: power button, ready lamp, TEST button ------------------------------
 constexpr qreal kOnButtonRadius = 14;  // the ring (radius 15) sits on its rim
 // TEST mirrors the power button about the unit's centre line.
-constexpr QPointF kTestButtonCentre{2 * kUnitCentreX - kOnButtonCentre.x(),
-                                    kOnButtonCentre.y()};
+constexpr QPointF kTestButtonCentre{2 * kUnitCentreX - kOnButtonCentre.x(), kOnButtonCentre.y()};
 constexpr qreal kTestButtonWidth = 44;
 constexpr qreal kTestButtonHeight = 22;
 constexpr QPointF kReadyLampCentre{kUnitCentreX, kOnButtonCentre.y()};
@@ -65,8 +63,8 @@ constexpr qreal kReadyLampRadius = 3;
 // --- the neck (swivel joint) and the head (flash tube housing) ------------------------
 constexpr qreal kNeckHalfWidth = 34;
 constexpr QRectF kNeckFront{kUnitCentreX - kNeckHalfWidth, 186, 2 * kNeckHalfWidth, 20};
-constexpr qreal kNeckRecess = 0.15;     // its back face sits this much unit-depth inwards
-constexpr qreal kNeckDepth = 0.7;       // and it is this much unit-depth long
+constexpr qreal kNeckRecess = 0.15;  // its back face sits this much unit-depth inwards
+constexpr qreal kNeckDepth = 0.7;    // and it is this much unit-depth long
 constexpr qreal kHeadHalfWidth = 100;
 constexpr QRectF kHeadFront{kUnitCentreX - kHeadHalfWidth, 146, 2 * kHeadHalfWidth, 44};
 constexpr qreal kHeadCornerRadius = 10;
@@ -83,11 +81,11 @@ constexpr qreal kSocketDepthPosition = 0.45;  // fraction of the body's depth
 constexpr qreal kSocketCentreY = 362;         // on the back face's scale
 constexpr qreal kSocketLength = 22;           // along the depth, drawn
 constexpr qreal kSocketHeight = 8;
-constexpr qreal kSocketChamfer = 4;           // Micro-B's slanted lower corners
-constexpr qreal kPlugGap = 30;                // between the side face and the plug
-constexpr qreal kPlugShellLength = 14;        // bare metal part of the plug
-constexpr qreal kPlugBodyLength = 30;         // moulded grip
-constexpr qreal kPlugBodyLengthwise = 28;     // grip size along the depth
+constexpr qreal kSocketChamfer = 4;        // Micro-B's slanted lower corners
+constexpr qreal kPlugGap = 30;             // between the side face and the plug
+constexpr qreal kPlugShellLength = 14;     // bare metal part of the plug
+constexpr qreal kPlugBodyLength = 30;      // moulded grip
+constexpr qreal kPlugBodyLengthwise = 28;  // grip size along the depth
 constexpr qreal kPlugBodyHeight = 15;
 constexpr qreal kCableWidth = 7;
 

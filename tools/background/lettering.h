@@ -12,7 +12,7 @@ namespace lettering {
 
 // Draws `text` (letters B E I N O R S T U X and spaces) centred on `centre`, its capital
 // letters `capHeight` tall, with `tracking` times the cap height between letters.
-void drawCentred(QPainter &painter, const QString &text, QPointF centre, qreal capHeight,
-                 qreal tracking, const QPen &pen);
+void drawCentred(QPainter& painter, const QString& text, QPointF centre, qreal capHeight, qreal tracking,
+                 const QPen& pen);
 
 }  // namespace lettering

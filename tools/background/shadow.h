@@ -11,7 +11,6 @@ namespace shadow {
 
 // Draws `shape` moved by `offset`, filled with `colour` and blurred by about `radius`
 // pixels, onto the painter's device (which must be the picture itself).
-void drawSoft(QPainter &painter, const QPainterPath &shape, QPointF offset, qreal radius,
-              const QColor &colour);
+void drawSoft(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal radius, const QColor& colour);
 
 }  // namespace shadow

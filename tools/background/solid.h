@@ -11,11 +11,10 @@ class QPainter;
 namespace solid {
 
 // The outline of everything a convex face covers while being swept along `sweep`.
-QPainterPath sweptOutline(const QPainterPath &face, QPointF sweep);
+QPainterPath sweptOutline(const QPainterPath& face, QPointF sweep);
 
 // Draws the faces a convex `face` sweeps along `sweep` (its top, sides, rounded edges),
 // each shaded by how much it turns towards the light. The face itself is not drawn.
-void drawSides(QPainter &painter, const QPainterPath &face, QPointF sweep,
-               const QColor &material);
+void drawSides(QPainter& painter, const QPainterPath& face, QPointF sweep, const QColor& material);
 
 }  // namespace solid

@@ -12,9 +12,9 @@ namespace unit {
 QPainterPath silhouette();
 
 // The soft shadow the unit casts on the backdrop.
-void drawShadow(QPainter &painter);
+void drawShadow(QPainter& painter);
 
 // The foot, body, neck and head, back to front. The controls go on top of the body.
-void drawShell(QPainter &painter);
+void drawShell(QPainter& painter);
 
 }  // namespace unit

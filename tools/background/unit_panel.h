@@ -6,8 +6,8 @@ class QPainter;
 
 namespace unit {
 
-void drawDisplay(QPainter &painter);
-void drawMenuButtons(QPainter &painter);
-void drawLowerControls(QPainter &painter);
+void drawDisplay(QPainter& painter);
+void drawMenuButtons(QPainter& painter);
+void drawLowerControls(QPainter& painter);
 
 }  // namespace unit

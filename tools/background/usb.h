@@ -6,7 +6,7 @@ class QPainter;
 
 namespace usb {
 
-void drawSocket(QPainter &painter);
-void drawCable(QPainter &painter);
+void drawSocket(QPainter& painter);
+void drawCable(QPainter& painter);
 
 }  // namespace usb

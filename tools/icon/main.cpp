@@ -61,133 +61,140 @@ QColor badgeTop() { return QColor(0x4c, 0xc3, 0x7a); }
 QColor badgeBottom() { return QColor(0x1f, 0x86, 0x46); }
 QColor arrow() { return QColor(0xff, 0xff, 0xff); }
 
-QPainterPath rounded(const QRectF &rect, qreal radius) {
-  QPainterPath path;
-  path.addRoundedRect(rect, radius, radius);
-  return path;
+QPainterPath rounded(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
 }
 
-void fillVertical(QPainter &painter, const QPainterPath &path, const QColor &top,
-                  const QColor &bottom) {
-  const QRectF box = path.boundingRect();
-  QLinearGradient shade(box.topLeft(), box.bottomLeft());
-  shade.setColorAt(0, top);
-  shade.setColorAt(1, bottom);
-  painter.fillPath(path, shade);
+void fillVertical(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom)
+{
+    const QRectF box = path.boundingRect();
+    QLinearGradient shade(box.topLeft(), box.bottomLeft());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    painter.fillPath(path, shade);
 }
 
-void drawTile(QPainter &painter) {
-  const QPainterPath tile = rounded(kTile, kTileRadius);
-  fillVertical(painter, tile, tileTop(), tileBottom());
-  painter.save();
-  painter.setClipPath(tile);
-  QLinearGradient rim(kTile.topLeft(), kTile.bottomLeft());
-  QColor faded = tileRim();
-  faded.setAlpha(0);
-  rim.setColorAt(0, tileRim());
-  rim.setColorAt(0.5, faded);
-  painter.setPen(QPen(QBrush(rim), 4));  // half of it falls outside the clip
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(tile);
-  painter.restore();
+void drawTile(QPainter& painter)
+{
+    const QPainterPath tile = rounded(kTile, kTileRadius);
+    fillVertical(painter, tile, tileTop(), tileBottom());
+    painter.save();
+    painter.setClipPath(tile);
+    QLinearGradient rim(kTile.topLeft(), kTile.bottomLeft());
+    QColor faded = tileRim();
+    faded.setAlpha(0);
+    rim.setColorAt(0, tileRim());
+    rim.setColorAt(0.5, faded);
+    painter.setPen(QPen(QBrush(rim), 4));  // half of it falls outside the clip
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tile);
+    painter.restore();
 }
 
 // The light of the flash, spreading from the lens over the tile.
-void drawGlow(QPainter &painter) {
-  QRadialGradient glow(kLens.center(), kLens.width() * 0.85);
-  QColor gone = flashGlow();
-  gone.setAlpha(0);
-  glow.setColorAt(0, flashGlow());
-  glow.setColorAt(1, gone);
-  painter.save();
-  painter.setClipPath(rounded(kTile, kTileRadius));
-  painter.fillRect(kTile, glow);
-  painter.restore();
-}
-
-void drawUnit(QPainter &painter, int size) {
-  fillVertical(painter, rounded(kBody, kBodyRadius), shellTop(), shellBottom());
-  fillVertical(painter, rounded(kNeck, 2), shellBottom(), shellBottom().darker(130));
-  fillVertical(painter, rounded(kHead, kHeadRadius), shellTop(), shellBottom());
-  fillVertical(painter, rounded(kAssistWindow, kAssistRadius), assistTop(), assistBottom());
-
-  const QPainterPath lens = rounded(kLens, kLensRadius);
-  QRadialGradient lit(kLens.center(), kLens.width() / 2);
-  lit.setColorAt(0, lensCentre());
-  lit.setColorAt(1, lensEdge());
-  painter.fillPath(lens, lit);
-  // At small sizes the ridges would only muddy the lens.
-  if (size >= 64) {
+void drawGlow(QPainter& painter)
+{
+    QRadialGradient glow(kLens.center(), kLens.width() * 0.85);
+    QColor gone = flashGlow();
+    gone.setAlpha(0);
+    glow.setColorAt(0, flashGlow());
+    glow.setColorAt(1, gone);
     painter.save();
-    painter.setClipPath(lens);
-    painter.setPen(QPen(lensRidge(), 2));
-    for (int i = 1; i <= kLensRidges; ++i) {
-      const qreal x = kLens.left() + kLens.width() * i / (kLensRidges + 1);
-      painter.drawLine(QPointF(x, kLens.top()), QPointF(x, kLens.bottom()));
-    }
+    painter.setClipPath(rounded(kTile, kTileRadius));
+    painter.fillRect(kTile, glow);
     painter.restore();
-  }
 }
 
-QPainterPath upArrow() {
-  const qreal r = kBadgeRadius;
-  const QPointF c = kBadgeCentre;
-  QPainterPath path;
-  path.moveTo(c + QPointF(0, -0.62 * r));           // tip
-  path.lineTo(c + QPointF(0.50 * r, -0.06 * r));    // right barb
-  path.lineTo(c + QPointF(0.19 * r, -0.06 * r));
-  path.lineTo(c + QPointF(0.19 * r, 0.58 * r));     // stem
-  path.lineTo(c + QPointF(-0.19 * r, 0.58 * r));
-  path.lineTo(c + QPointF(-0.19 * r, -0.06 * r));
-  path.lineTo(c + QPointF(-0.50 * r, -0.06 * r));   // left barb
-  path.closeSubpath();
-  return path;
+void drawUnit(QPainter& painter, int size)
+{
+    fillVertical(painter, rounded(kBody, kBodyRadius), shellTop(), shellBottom());
+    fillVertical(painter, rounded(kNeck, 2), shellBottom(), shellBottom().darker(130));
+    fillVertical(painter, rounded(kHead, kHeadRadius), shellTop(), shellBottom());
+    fillVertical(painter, rounded(kAssistWindow, kAssistRadius), assistTop(), assistBottom());
+
+    const QPainterPath lens = rounded(kLens, kLensRadius);
+    QRadialGradient lit(kLens.center(), kLens.width() / 2);
+    lit.setColorAt(0, lensCentre());
+    lit.setColorAt(1, lensEdge());
+    painter.fillPath(lens, lit);
+    // At small sizes the ridges would only muddy the lens.
+    if (size >= 64) {
+        painter.save();
+        painter.setClipPath(lens);
+        painter.setPen(QPen(lensRidge(), 2));
+        for (int i = 1; i <= kLensRidges; ++i) {
+            const qreal x = kLens.left() + kLens.width() * i / (kLensRidges + 1);
+            painter.drawLine(QPointF(x, kLens.top()), QPointF(x, kLens.bottom()));
+        }
+        painter.restore();
+    }
 }
 
-void drawBadge(QPainter &painter) {
-  QPainterPath ring;
-  ring.addEllipse(kBadgeCentre, kBadgeRadius + kBadgeRing, kBadgeRadius + kBadgeRing);
-  painter.fillPath(ring, tileBottom());
-  QPainterPath disc;
-  disc.addEllipse(kBadgeCentre, kBadgeRadius, kBadgeRadius);
-  fillVertical(painter, disc, badgeTop(), badgeBottom());
-  painter.fillPath(upArrow(), arrow());
+QPainterPath upArrow()
+{
+    const qreal r = kBadgeRadius;
+    const QPointF c = kBadgeCentre;
+    QPainterPath path;
+    path.moveTo(c + QPointF(0, -0.62 * r));         // tip
+    path.lineTo(c + QPointF(0.50 * r, -0.06 * r));  // right barb
+    path.lineTo(c + QPointF(0.19 * r, -0.06 * r));
+    path.lineTo(c + QPointF(0.19 * r, 0.58 * r));  // stem
+    path.lineTo(c + QPointF(-0.19 * r, 0.58 * r));
+    path.lineTo(c + QPointF(-0.19 * r, -0.06 * r));
+    path.lineTo(c + QPointF(-0.50 * r, -0.06 * r));  // left barb
+    path.closeSubpath();
+    return path;
 }
 
-QImage drawIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / kGrid, size / kGrid);
-  painter.setPen(Qt::NoPen);
-  drawTile(painter);
-  drawGlow(painter);
-  drawUnit(painter, size);
-  drawBadge(painter);
-  painter.end();
-  return icon;
+void drawBadge(QPainter& painter)
+{
+    QPainterPath ring;
+    ring.addEllipse(kBadgeCentre, kBadgeRadius + kBadgeRing, kBadgeRadius + kBadgeRing);
+    painter.fillPath(ring, tileBottom());
+    QPainterPath disc;
+    disc.addEllipse(kBadgeCentre, kBadgeRadius, kBadgeRadius);
+    fillVertical(painter, disc, badgeTop(), badgeBottom());
+    painter.fillPath(upArrow(), arrow());
+}
+
+QImage drawIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / kGrid, size / kGrid);
+    painter.setPen(Qt::NoPen);
+    drawTile(painter);
+    drawGlow(painter);
+    drawUnit(painter, size);
+    drawBadge(painter);
+    painter.end();
+    return icon;
 }
 
 }  // namespace
 
-int main(int argc, char *argv[]) {
-  // The icon is painted into an image; the application object only tells Qt where its
-  // image format plugins are.
-  QCoreApplication app(argc, argv);
-  const QStringList args = QCoreApplication::arguments();
-  bool isNumber = false;
-  const int size = args.size() == 3 ? args.at(1).toInt(&isNumber) : 0;
-  if (!isNumber || size < kSmallestSize || size > kLargestSize) {
-    std::fprintf(stderr, "usage: draw_icon SIZE OUTPUT.png  (SIZE %d to %d)\n", kSmallestSize,
-                 kLargestSize);
-    return kExitUsage;
-  }
-  QImageWriter writer(args.at(2), "png");
-  if (!writer.write(drawIcon(size))) {
-    std::fprintf(stderr, "draw_icon: cannot write %s: %s\n", qPrintable(args.at(2)),
-                 qPrintable(writer.errorString()));
-    return kExitWriteFailed;
-  }
-  return 0;
+int main(int argc, char* argv[])
+{
+    // The icon is painted into an image; the application object only tells Qt where its
+    // image format plugins are.
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    bool isNumber = false;
+    const int size = args.size() == 3 ? args.at(1).toInt(&isNumber) : 0;
+    if (!isNumber || size < kSmallestSize || size > kLargestSize) {
+        std::fprintf(stderr, "usage: draw_icon SIZE OUTPUT.png  (SIZE %d to %d)\n", kSmallestSize, kLargestSize);
+        return kExitUsage;
+    }
+    QImageWriter writer(args.at(2), "png");
+    if (!writer.write(drawIcon(size))) {
+        std::fprintf(stderr, "draw_icon: cannot write %s: %s\n", qPrintable(args.at(2)),
+                     qPrintable(writer.errorString()));
+        return kExitWriteFailed;
+    }
+    return 0;
 }
