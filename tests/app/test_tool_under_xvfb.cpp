@@ -1,6 +1,7 @@
 // The built tool as a person starts it: its own process, a real X server; it runs until
 // its window is closed, and then ends in order and leaves no temporary directory behind.
 
+#include "support/xvfb.h"
 #include "x11_window.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ class TestToolUnderXvfb : public QObject {
     Q_OBJECT
 
 private:
-    QProcess xvfb;
+    Xvfb xvfb;
     QString display;
 
     // Starts the tool, lets it work for a while, then closes its window.
@@ -83,17 +84,8 @@ private:
 private slots:
     void initTestCase()
     {
-        // Xvfb picks a free display itself and names it on the given descriptor.
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"});
-        QVERIFY2(xvfb.waitForStarted(10000), "Xvfb is part of the set-up");
-        QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 15000);
-        display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
-    }
-    void cleanupTestCase()
-    {
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
+        display = xvfb.start();
+        QVERIFY2(!display.isEmpty(), "Xvfb is part of the set-up");
     }
 
     void simulator_with_log_window()

@@ -4,6 +4,7 @@
 // closes it: a real X server (Xvfb) and WM_DELETE_WINDOW, since an offscreen window has
 // nobody outside the process to close it.
 
+#include "support/xvfb.h"
 #include "x11_window.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ class TestInstalledPackage : public QObject {
 
 private:
     QTemporaryDir root;  // the package, unpacked
-    QProcess xvfb;
+    Xvfb xvfb;
     QString display;
 
 private slots:
@@ -34,18 +35,8 @@ private slots:
         QVERIFY(root.isValid());
         QCOMPARE(QProcess::execute("dpkg-deb", {"-x", package_dir.filePath(packages.first()), root.path()}), 0);
 
-        // Xvfb picks a free display itself and names it on the given descriptor.
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"});
-        QVERIFY2(xvfb.waitForStarted(10000), "Xvfb is part of the set-up");
-        QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 15000);
-        display = ':' + QString::fromLatin1(xvfb.readLine()).trimmed();
-    }
-
-    void cleanupTestCase()
-    {
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
+        display = xvfb.start();
+        QVERIFY2(!display.isEmpty(), "Xvfb is part of the set-up");
     }
 
     void simulated_upgrade_offer_with_the_packaged_simulator_then_a_normal_close()

@@ -1,0 +1,34 @@
+#pragma once
+// An X server of the test's own, for programs that must show a real window: Xvfb picks a
+// free display itself and names it on the given descriptor. It does not reset when its
+// last client leaves, so that one program after another can use it.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+
+class Xvfb {
+public:
+    ~Xvfb()
+    {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+
+    // The display, as ":N"; empty when no server could be started.
+    QString start()
+    {
+        process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96",
+                                                "-noreset", "-nolisten", "tcp"});
+        if (!process_.waitForStarted(10000))
+            return QString();
+        QElapsedTimer waited;
+        waited.start();
+        while (!process_.canReadLine() && waited.elapsed() < 15000)
+            process_.waitForReadyRead(100);
+        return process_.canReadLine() ? ':' + QString::fromLatin1(process_.readLine()).trimmed() : QString();
+    }
+
+private:
+    QProcess process_;
+};
