@@ -71,7 +71,6 @@ shot bar-no-answer wedged wait:4 click log:"No answer from the unit" wait:0.5
 # Notices: the three the README shows, and with --all every other one.
 shot notice-no-access no_access wait:4
 shot notice-reconnect no_return wait:4 click log:"Notice: Firmware written" wait:0.5
-shot notice-differs corrupt_write wait:4 click wait:19
 [ "$all" = 1 ] || exit 0
 shot bar-stopped wedged wait:4 click wait:3 key:Escape wait:1
 shot notice-two-units two_units wait:4
