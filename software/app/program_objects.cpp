@@ -4,3 +4,5 @@ Settings::Settings settings;
 QPointer<MainWindow> mainWindow;
 QPointer<LogWindow> logWindow;
 bool use_log_window = false;
+
+ProgressBar* progress_bar() { return mainWindow ? mainWindow->progressBar : nullptr; }

@@ -15,5 +15,8 @@ extern Settings::Settings settings;
 extern QPointer<MainWindow> mainWindow;
 extern QPointer<LogWindow> logWindow;
 
+// The main window's progress bar, or null once the window is gone.
+ProgressBar* progress_bar();
+
 // Route the message log into the log window.
 extern bool use_log_window;

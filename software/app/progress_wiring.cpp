@@ -13,8 +13,6 @@ namespace {
 
 ProgressView view;
 
-ProgressBar* progress_bar() { return mainWindow ? mainWindow->progressBar : nullptr; }
-
 void end_run() { view.end(); }
 
 }  // namespace

@@ -24,8 +24,6 @@ void set_status(const QString& text)
         mainWindow->statusLabel->setText(text);
 }
 
-ProgressBar* progress_bar() { return mainWindow ? mainWindow->progressBar : nullptr; }
-
 void toggle_log_window()
 {
     if (logWindow)

@@ -38,14 +38,4 @@ std::optional<Progress> parse_progress_line(const QString& line)
     return Progress{*phase_of(bar.captured(1)), percent, false};
 }
 
-QString to_QString(Phase phase)
-{
-    switch (phase) {
-    case Phase::erase: return QStringLiteral("erase");
-    case Phase::write: return QStringLiteral("write");
-    case Phase::read_back: return QStringLiteral("read-back");
-    }
-    return QString();
-}
-
 }  // namespace DFU

@@ -32,8 +32,6 @@ struct Progress {
 // other line, a bar cut short, a bar that ends in " failed!" gives its percentage).
 std::optional<Progress> parse_progress_line(const QString& line);
 
-QString to_QString(Phase phase);
-
 }  // namespace DFU
 
 Q_DECLARE_METATYPE(DFU::Progress)

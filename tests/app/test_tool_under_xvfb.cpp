@@ -46,15 +46,8 @@ private:
     {
         QTemporaryDir tmp;
         QTemporaryDir simulator_state;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        env.insert("TMPDIR", tmp.path());
-        env.insert("XDG_RUNTIME_DIR", tmp.path());
-        env.insert("DFU_UTIL_SIMULATOR_STATE", simulator_state.path());
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("QT_MESSAGE_PATTERN");
         QProcess tool;
-        tool.setProcessEnvironment(env);
+        tool.setProcessEnvironment(Xvfb::tool_environment(display, tmp.path(), simulator_state.path()));
         tool.start(QStringLiteral(TOOL_EXECUTABLE), arguments);
         Run run;
         if (!tool.waitForStarted(10000))

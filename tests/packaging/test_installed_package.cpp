@@ -43,14 +43,8 @@ private slots:
     {
         QTemporaryDir tmp;
         QTemporaryDir simulator_state;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        env.insert("TMPDIR", tmp.path());
-        env.insert("XDG_RUNTIME_DIR", tmp.path());
-        env.insert("DFU_UTIL_SIMULATOR_STATE", simulator_state.path());
+        QProcessEnvironment env = Xvfb::tool_environment(display, tmp.path(), simulator_state.path());
         env.insert("DFU_UTIL_SIMULATOR_FAST", "1");
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("QT_MESSAGE_PATTERN");
         QProcess tool;
         tool.setProcessEnvironment(env);
         QString log;

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 class Xvfb {
@@ -27,6 +28,21 @@ public:
         while (!process_.canReadLine() && waited.elapsed() < 15000)
             process_.waitForReadyRead(100);
         return process_.canReadLine() ? ':' + QString::fromLatin1(process_.readLine()).trimmed() : QString();
+    }
+
+    // The environment for the tool on `display`: its temporary and runtime directory
+    // `tmp`, its simulated unit in `simulator_state`, and Qt's own platform and log form.
+    static QProcessEnvironment tool_environment(const QString& display, const QString& tmp,
+                                                const QString& simulator_state)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("TMPDIR", tmp);
+        env.insert("XDG_RUNTIME_DIR", tmp);
+        env.insert("DFU_UTIL_SIMULATOR_STATE", simulator_state);
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("QT_MESSAGE_PATTERN");
+        return env;
     }
 
 private:
