@@ -22,6 +22,7 @@ QString NoticeBoard::settings_id(Notice notice)
     case Notice::no_answer: return QStringLiteral("notice_noAnswer");
     case Notice::stopped: return QStringLiteral("notice_stopped");
     case Notice::unit_changed: return QStringLiteral("notice_unitChanged");
+    case Notice::no_tool: return QStringLiteral("notice_noTool");
     }
     return QString();
 }
@@ -102,3 +103,5 @@ void NoticeBoard::read_back_ended(const DFU::Verification& verification)
 void NoticeBoard::no_answer() { show(Notice::no_answer); }
 
 void NoticeBoard::stopped() { show(Notice::stopped); }
+
+void NoticeBoard::tool_cannot_run(const QString& reason) { show(Notice::no_tool, reason); }

@@ -27,6 +27,7 @@ public:
         no_answer,
         stopped,
         unit_changed,
+        no_tool,
     };
 
     struct Shown {
@@ -52,6 +53,8 @@ public:
     void read_back_ended(const DFU::Verification& verification);
     void no_answer();
     void stopped();
+    // dfu-util cannot be run at all; nothing the units do changes that.
+    void tool_cannot_run(const QString& reason);
 
     const Shown& shown() const { return shown_; }
 

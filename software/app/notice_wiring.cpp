@@ -57,3 +57,5 @@ void add_notice_connections()
     QObject::connect(sm_B->B9, &QState::entered, window, [] { board.blank_record(); });
     QObject::connect(window, &MainWindow::finished, [] { board.stopped(); });
 }
+
+void show_tool_cannot_run(const QString& reason) { board.tool_cannot_run(reason); }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/message_handler.h"
+#include "app/notice_wiring.h"
 #include "app/program_objects.h"
 #include "app/wiring.h"
 #include "control/machines.h"
@@ -43,14 +44,16 @@ void log_build()
             << (support_misc::compiled_w_DEBUG ? "defined" : "not defined");
 }
 
-void prepare_dfu_util()
+// Why dfu-util cannot be run at all; empty when it runs.
+QString prepare_dfu_util()
 {
     // None of the results stops start-up: a missing or broken dfu-util shows up in the
-    // execution test, and then no scan ever finds a unit.
+    // execution test, and then no scan ever finds a unit. A dfu-util that cannot run at
+    // all is told in the window, which otherwise shows only the cable hint.
     Files::extract_resources(
         {Files::desired_FW_dfu, Files::desired_FW_bin, Files::dfu_util_executable, Files::libusb_library}, true);
     support_misc::mark_file_executable(DFU::dfu_util::full_path());
-    DFU::dfu_util::execution_test();
+    return DFU::dfu_util::run_execution_test().cannot_run;
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void GUI_init()
                                : "Will use real device (i.e. no option 'use_simulator'.)");
     choose_dfu_util();
     log_build();
-    prepare_dfu_util();
+    const QString dfu_util_cannot_run = prepare_dfu_util();
 
     const Device::FW_Info& desired = DFU::desired_FW_Info();
     qInfo() << "Desired (embedded)" << desired;
@@ -114,6 +117,8 @@ void GUI_init()
     sm_B->enable_debug_output();
 
     add_connections(app);
+    if (!dfu_util_cannot_run.isEmpty())
+        show_tool_cannot_run(dfu_util_cannot_run);
     // The worker's first reports must find the machine in B1 already.
     QObject::connect(sm_B, &QStateMachine::started, [] {
         qInfo() << "Starting sm_A";

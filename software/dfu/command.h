@@ -44,6 +44,8 @@ struct CommandResult {
     QString output;
     // Standard error as UTF-8: dfu-util's own reasons when a run fails.
     QString error_output;
+    // Why the program could not be started at all; empty when it started.
+    QString start_error;
 };
 
 }  // namespace DFU

@@ -5,6 +5,7 @@
 #include "files/support_misc.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace DFU::dfu_util {
 
@@ -24,7 +25,29 @@ QString full_path()
     return QStringLiteral("%1/%2").arg(Files::external_dir.path(), Files::dfu_util_executable_fileName);
 }
 
-bool execution_test()
+namespace {
+
+QString why_it_cannot_run(const CommandResult& result)
+{
+    if (!result.start_error.isEmpty())
+        return support_misc::start_failure_reason(result.start_error);
+    if (result.exit_code == 0)
+        return QString();
+    if (result.exit_code == -1)
+        return QStringLiteral("it crashed");
+    // The program's own last word names the trouble; its name before it does not.
+    const QString program = QFileInfo(commands.value(CmdID::version).program).fileName();
+    const QStringList lines = result.error_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString last_line = lines.isEmpty() ? QString() : lines.last().trimmed();
+    if (last_line.startsWith(program + QStringLiteral(": ")))
+        last_line = last_line.mid(program.size() + 2);
+    const QString code = QStringLiteral("exit code %1").arg(result.exit_code);
+    return last_line.isEmpty() ? code : code + QStringLiteral(": ") + last_line;
+}
+
+}  // namespace
+
+ExecutionTestResult run_execution_test()
 {
     const CommandResult result = run_command(CmdID::version, {});
     QString output = result.output;
@@ -38,7 +61,9 @@ bool execution_test()
         line << "as expected";
     else
         line << output;
-    return result.exit_code == 0 && as_expected;
+    return {result.exit_code == 0 && as_expected, why_it_cannot_run(result)};
 }
+
+bool execution_test() { return run_execution_test().passed; }
 
 }  // namespace DFU::dfu_util

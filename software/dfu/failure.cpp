@@ -1,5 +1,7 @@
 #include "dfu/failure.h"
 
+#include "files/support_misc.h"
+
 #include <QStringList>
 
 namespace DFU {
@@ -23,6 +25,8 @@ Failure failure_of(const CommandResult& run)
             break;
         }
     }
+    if (failure.reason.isEmpty() && !run.start_error.isEmpty())
+        failure.reason = support_misc::start_failure_reason(run.start_error);
     if (failure.reason.isEmpty())
         failure.reason = QStringLiteral("exit code %1").arg(run.exit_code);
     return failure;

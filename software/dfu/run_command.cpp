@@ -141,14 +141,14 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
 
     if (run_is_cancelled()) {
         qInfo() << "Not started, the run was cancelled:" << program << arguments;
-        return {-1, QString(), QString()};
+        return {-1, QString(), QString(), QString()};
     }
 
     QProcess process;
     process.start(program, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         qInfo() << "Could not start" << program << "error:" << process.errorString();
-        return {-1, QString(), QString()};
+        return {-1, QString(), QString(), process.errorString()};
     }
 
     Run run(process, observer);

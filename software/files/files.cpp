@@ -1,30 +1,11 @@
 #include "files/files.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 
 namespace Files {
 
-namespace {
-
-// Qt names no temporary path at all when TMPDIR names a directory that does not exist,
-// and a template made from that would put the directory at the root of the file system.
-// Made in the directory as named instead, it fails to be created, as it should.
-QString directory_template()
-{
-    QString base = QDir::tempPath();
-    if (base.isEmpty()) {
-        base = QFile::decodeName(qgetenv("TMPDIR"));
-        if (base.isEmpty())
-            base = QStringLiteral("/tmp");
-    }
-    return base + QStringLiteral("/upgrade_XXXXXX");
-}
-
-}  // namespace
-
-QTemporaryDir external_dir(directory_template());
+PrivateDir external_dir;
 
 const QString dfu_util_executable_fileName = QStringLiteral("dfu-util");
 const QString desired_FW_fileName_dfu = QStringLiteral("firmware.dfu");

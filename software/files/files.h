@@ -2,9 +2,10 @@
 // The files the tool keeps in its private temporary directory: embedded files copied
 // out of the executable, and the read-outs dfu-util writes there.
 
+#include "files/private_dir.h"
+
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
 
@@ -29,8 +30,9 @@ extern const QString uploaded_FW_fileName_bin;
 extern const QString uploaded_FW_info_fileName_bin;
 extern const QString uploaded_OTP_fileName_bin;
 
-// Created before main, removed with everything in it at program end.
-extern QTemporaryDir external_dir;
+// Made on first use, in the first place where programs can run; removed with everything
+// in it at program end.
+extern PrivateDir external_dir;
 
 // The full path of the file `name` in external_dir.
 QString path_in_external_dir(const QString& name);

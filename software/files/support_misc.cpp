@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace support_misc {
 
@@ -75,5 +76,16 @@ QString load_text_file(QString path)
 }
 
 QString remove_carriage_returns(QString text, QChar c) { return text.remove(c); }
+
+QString start_failure_reason(const QString& process_error)
+{
+    // The process layer names the system call that failed; a person needs only why.
+    static const QRegularExpression call_prefix(QStringLiteral("^(execv?p?e?|fork|posix_spawn): "));
+    QString reason = process_error;
+    reason.remove(call_prefix);
+    if (!reason.isEmpty() && reason.size() > 1 && !reason.at(1).isUpper())
+        reason[0] = reason.at(0).toLower();
+    return reason;
+}
 
 }  // namespace support_misc

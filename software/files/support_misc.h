@@ -31,4 +31,8 @@ QString load_text_file(QString path);
 
 QString remove_carriage_returns(QString text, QChar c);
 
+// Why a program could not be started, from the process layer's error text
+// ("execvp: Permission denied" becomes "permission denied").
+QString start_failure_reason(const QString& process_error);
+
 }  // namespace support_misc

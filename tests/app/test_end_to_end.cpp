@@ -176,6 +176,7 @@ private slots:
     void leaving_stops_the_machines();
     void leaving_during_a_download_stops_the_bar();
     void a_unit_that_stops_answering_is_shown();
+    void a_dfu_util_that_cannot_run_is_shown();
 };
 
 void TestEndToEnd::happy_path_data()
@@ -457,6 +458,25 @@ void TestEndToEnd::a_unit_that_stops_answering_is_shown()
     configure("unplug");
     expect_no_unit();
     QCOMPARE(Screen::notice(), download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
+}
+
+void TestEndToEnd::a_dfu_util_that_cannot_run_is_shown()
+{
+    // Every run of the simulator, its execution test first, fails for want of a state
+    // directory: the window says why at once, beside the cable hint.
+    const QString no_state = QStringLiteral("/proc/no-such-state");
+    qputenv("DFU_UTIL_SIMULATOR_STATE", no_state.toLocal8Bit());
+    GUI_init();
+    QVERIFY(mainWindow);
+    QCOMPARE(Screen::notice(),
+             QStringLiteral("The tool cannot run dfu-util (exit code 2: cannot create state directory "
+                            "%1), so it cannot reach a unit. Set TMPDIR to a directory that allows "
+                            "running programs, then start the tool again.")
+                 .arg(no_state));
+    QTRY_VERIFY(sm_A->isRunning());
+    QTest::qWait(1500);
+    QCOMPARE(Screen::status(), cable_hint);
+    QVERIFY(Screen::notice().startsWith("The tool cannot run dfu-util"));
 }
 
 int main(int argc, char** argv)
