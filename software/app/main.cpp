@@ -1,3 +1,4 @@
+#include "app/ending_signals.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        end_on_signals(&app);
         GUI_init();
         result = GUI_cleanup(app.exec());
     }

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/ending_signals.h"
 #include "app/message_handler.h"
 #include "app/notice_wiring.h"
 #include "app/program_objects.h"
@@ -92,6 +93,8 @@ void GUI_init()
 
     qInfo() << (simulator::use ? "Will use simulator (i.e. option 'use_simulator)."
                                : "Will use real device (i.e. no option 'use_simulator'.)");
+    // The private directory is placed before anything runs from it or is extracted.
+    remember_private_directory(Files::external_dir.path());
     choose_dfu_util();
     log_build();
     const QString dfu_util_cannot_run = prepare_dfu_util();
@@ -130,6 +133,7 @@ void GUI_init()
 
 int GUI_cleanup(int exec_result)
 {
+    shutting_down();
     qInfo() << "app.exec() returns:" << exec_result;
     if (sm_B)
         sm_B->stop();

@@ -1,0 +1,19 @@
+#pragma once
+// Ctrl+C in the terminal, and the SIGTERM or SIGHUP a desktop session sends when it
+// ends: the tool ends as when its window is closed, with its shut-down sequence, and
+// leaves no private directory behind. The exit code is 130 for SIGINT, as shells
+// expect, and 0 for SIGTERM and SIGHUP.
+
+class QCoreApplication;
+class QString;
+
+// Installs the handlers for SIGINT, SIGTERM and SIGHUP. The handler only writes the
+// signal into a socket pair; the event loop of `app` reads it and ends the tool.
+void end_on_signals(QCoreApplication* app);
+
+// The private directory that a forced ending removes before the process goes.
+void remember_private_directory(const QString& path);
+
+// The shut-down sequence has begun: a signal from now on (a second Ctrl+C) ends the
+// tool at once, with the exit code 128 + the signal's number.
+void shutting_down();

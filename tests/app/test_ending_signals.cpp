@@ -1,0 +1,128 @@
+// Ctrl+C in the terminal, and the SIGTERM or SIGHUP of a desktop session that ends: the
+// built tool, busy with a dfu-util run that would take half a minute, ends as when its
+// window is closed, with the exit code shells expect, and leaves neither its private
+// directory nor a dfu-util behind.
+
+#include "support/child_process.h"
+#include "support/tool_process.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+const QString simulator_script = QStringLiteral(SIMULATOR_SCRIPT);
+
+}  // namespace
+
+class TestEndingSignals : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir tmp;
+    QTemporaryDir runtime;
+    QTemporaryDir cache;
+    QTemporaryDir state;
+
+    QMap<QString, QString> environment() const
+    {
+        return {{"TMPDIR", tmp.path()},
+                {"XDG_RUNTIME_DIR", runtime.path()},
+                {"XDG_CACHE_HOME", cache.path()},
+                {"DFU_UTIL_SIMULATOR_STATE", state.path()}};
+    }
+
+    bool configure(const QString& name) const
+    {
+        return run_child(simulator_script, {"--dfu-util-command", "setup_prepared_config", name},
+                         {{"DFU_UTIL_SIMULATOR_STATE", state.path()}})
+                   .exit_code
+               == 0;
+    }
+
+    // The tool in simulator mode, once its worker is blocked in a dfu-util run of a unit
+    // that takes 32 seconds to answer; the processes it started by then.
+    QList<qint64> start_busy_tool(ToolProcess& tool)
+    {
+        if (!tool.wait_for_line("Starting sm_A") || !configure("slow"))
+            return {};
+        for (int i = 0; i < 100; ++i) {
+            const QList<qint64> children = tool.descendants();
+            for (const qint64 pid : children)
+                if (process_name(pid) == QLatin1String("sleep"))
+                    return children;
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    QStringList left_behind() const
+    {
+        QStringList found;
+        for (const QString& place : {tmp.path(), runtime.path(), cache.path()})
+            found << QDir(place).entryList({"upgrade_*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        return found;
+    }
+
+private slots:
+    void init() { QVERIFY(configure("no_unit")); }
+
+    void signal_ends_the_tool_as_closing_its_window_data();
+    void signal_ends_the_tool_as_closing_its_window();
+    void second_ctrl_c_ends_at_once();
+};
+
+void TestEndingSignals::signal_ends_the_tool_as_closing_its_window_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("exit_code");
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT" << 130;
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM" << 0;
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP" << 0;
+}
+
+void TestEndingSignals::signal_ends_the_tool_as_closing_its_window()
+{
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(int, exit_code);
+
+    ToolProcess tool(QStringLiteral(TOOL_EXECUTABLE), {"-s"}, environment());
+    const QList<qint64> children = start_busy_tool(tool);
+    QVERIFY2(!children.isEmpty(), qPrintable(tool.log().join('\n')));
+    QCOMPARE(left_behind().size(), 1);
+
+    tool.send_signal(number);
+    QVERIFY(tool.wait_for_exit());
+    const QStringList log = tool.log();
+    QCOMPARE(tool.exit_code(), exit_code);
+    // The shut-down sequence ran in full, and the log says why.
+    for (const QString& line :
+         {"Ending on signal " + name, "app.exec() returns: " + QString::number(exit_code),
+          QStringLiteral("Waiting 2 s before deleting objects"), QStringLiteral("SM_A: Waiting in dtor")})
+        QVERIFY2(log.contains(line), qPrintable(line + " not in:\n" + log.join('\n')));
+    QCOMPARE(left_behind(), QStringList{});
+    for (const qint64 pid : children)
+        QVERIFY2(process_gone(pid), qPrintable(QString::number(pid) + " " + process_name(pid)));
+}
+
+void TestEndingSignals::second_ctrl_c_ends_at_once()
+{
+    ToolProcess tool(QStringLiteral(TOOL_EXECUTABLE), {"-s"}, environment());
+    QVERIFY2(!start_busy_tool(tool).isEmpty(), qPrintable(tool.log().join('\n')));
+
+    tool.send_signal(SIGINT);
+    QVERIFY(tool.wait_for_line("Waiting 2 s before deleting objects"));
+    tool.send_signal(SIGINT);
+    QVERIFY(tool.wait_for_exit());
+    QCOMPARE(tool.exit_code(), 130);
+    // The rest of the shut-down sequence never came, yet the private directory went.
+    QVERIFY(!tool.log().contains("SM_A: Waiting in dtor"));
+    QCOMPARE(left_behind(), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestEndingSignals)
+#include "test_ending_signals.moc"
