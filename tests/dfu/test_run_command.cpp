@@ -52,6 +52,8 @@ private slots:
     void cancelled_token_starts_nothing();
     void execution_test_data();
     void execution_test();
+    void execution_test_says_why_dfu_util_cannot_run_data();
+    void execution_test_says_why_dfu_util_cannot_run();
     void expected_banner_is_dfu_util_0_9();
 };
 
@@ -345,6 +347,48 @@ void TestRunCommand::execution_test()
     const QStringList lines = log.starting_with("Result of execution test:");
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith("Result of execution test: " + verdict), qPrintable(lines.first()));
+}
+
+void TestRunCommand::execution_test_says_why_dfu_util_cannot_run_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    // "fixture", or a dfu-util that is "not executable" or "missing".
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("reason");
+    // Another version's banner is only logged: that dfu-util runs.
+    QTest::newRow("another banner") << QByteArray("banner_cr") << "fixture" << QString();
+    QTest::newRow("error exit with its reason") << QByteArray("exit_3") << "fixture"
+                                                << "exit code 3: error";
+    QTest::newRow("error exit without a word") << QByteArray("banner_exit_1") << "fixture"
+                                               << "exit code 1";
+    QTest::newRow("crash") << QByteArray("kill_self") << "fixture"
+                           << "it crashed";
+    QTest::newRow("refused") << QByteArray() << "not executable"
+                             << "permission denied";
+    QTest::newRow("missing") << QByteArray() << "missing"
+                             << "no such file or directory";
+}
+
+void TestRunCommand::execution_test_says_why_dfu_util_cannot_run()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, program);
+    QFETCH(QString, reason);
+    set_mode(mode.constData());
+    QTemporaryDir dir;
+    if (program != "fixture")
+        DFU::Command::path = dir.path();
+    if (program == "not executable") {
+        QFile file(dir.path() + "/dfu-util");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho should not run\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    const DFU::dfu_util::ExecutionTestResult result = DFU::dfu_util::run_execution_test();
+    QVERIFY(!result.passed);
+    QCOMPARE(result.cannot_run, reason);
 }
 
 void TestRunCommand::expected_banner_is_dfu_util_0_9()
