@@ -117,6 +117,10 @@ void TestNoticeBoard::notices_come_and_go_data()
     QTest::newRow("unit changed, then the new one is read")
         << QList<Event>{downloaded(D::unit_changed), reading, one_unit, no_unit}
         << QList<Notice>{Notice::unit_changed, Notice::unit_changed, Notice::unit_changed, Notice::none};
+    // Scans without dfu-util find nothing, and that changes nothing about dfu-util.
+    QTest::newRow("dfu-util that cannot run, for good")
+        << QList<Event>{[](NoticeBoard& b) { b.tool_cannot_run("permission denied"); }, no_unit, no_unit}
+        << QList<Notice>{Notice::no_tool, Notice::no_tool, Notice::no_tool};
 }
 
 void TestNoticeBoard::notices_come_and_go()
