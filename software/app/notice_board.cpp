@@ -22,9 +22,12 @@ QString NoticeBoard::settings_id(Notice notice)
     case Notice::no_answer: return QStringLiteral("notice_noAnswer");
     case Notice::stopped: return QStringLiteral("notice_stopped");
     case Notice::unit_changed: return QStringLiteral("notice_unitChanged");
+    case Notice::no_unit_to_write: return QStringLiteral("notice_noUnitNothingWritten");
     }
     return QString();
 }
+
+bool NoticeBoard::reports_failure(Notice notice) { return notice != Notice::none && notice != Notice::reconnect; }
 
 void NoticeBoard::show(Notice notice, const QString& detail)
 {
@@ -72,6 +75,7 @@ void NoticeBoard::reading_new_unit()
     // The unit is found again, or another one takes its place.
     clear_if({Notice::unreadable, Notice::other_product, Notice::blank_record, Notice::differs, Notice::reconnect,
               Notice::not_checked});
+    clear_if({Notice::no_unit_to_write});
 }
 
 void NoticeBoard::other_product(const QString& carried_product) { show(Notice::other_product, carried_product); }
@@ -102,3 +106,5 @@ void NoticeBoard::read_back_ended(const DFU::Verification& verification)
 void NoticeBoard::no_answer() { show(Notice::no_answer); }
 
 void NoticeBoard::stopped() { show(Notice::stopped); }
+
+void NoticeBoard::clicked_without_unit() { show(Notice::no_unit_to_write); }

@@ -27,6 +27,7 @@ public:
         no_answer,
         stopped,
         unit_changed,
+        no_unit_to_write,
     };
 
     struct Shown {
@@ -41,6 +42,9 @@ public:
 
     // The settings id of a notice's text ("notice_noAccess", ...); empty for none.
     static QString settings_id(Notice notice);
+    // Whether the notice reports that something failed or cannot go on, so that a screen
+    // reader says it at once instead of after what it is saying.
+    static bool reports_failure(Notice notice);
 
     void scanned(const DFU::ScanResult& scan);
     void unit_read_failed(const DFU::Failure& failure);
@@ -52,6 +56,8 @@ public:
     void read_back_ended(const DFU::Verification& verification);
     void no_answer();
     void stopped();
+    // The install button was clicked (after the A key offered it) with no unit attached.
+    void clicked_without_unit();
 
     const Shown& shown() const { return shown_; }
 

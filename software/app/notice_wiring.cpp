@@ -24,7 +24,7 @@ void show(const NoticeBoard::Shown& shown)
         text = text.arg(shown.detail);
     qInfo().noquote() << "Notice:" << text;
     if (mainWindow)
-        mainWindow->showNotice(text);
+        mainWindow->showNotice(text, NoticeBoard::reports_failure(shown.notice));
 }
 
 NoticeBoard board(&show);
@@ -56,4 +56,9 @@ void add_notice_connections()
     QObject::connect(sm_B->B8, &QState::entered, window, [] { board.other_product(carried_product()); });
     QObject::connect(sm_B->B9, &QState::entered, window, [] { board.blank_record(); });
     QObject::connect(window, &MainWindow::finished, [] { board.stopped(); });
+    // With no unit the machine takes no click, and nothing is written.
+    QObject::connect(sm_B, &SM_B::sig_DoDownload, window, [] {
+        if (sm_B->configuration().contains(sm_B->B1))
+            board.clicked_without_unit();
+    });
 }

@@ -3,10 +3,12 @@
 // on the buttons to press, and the install button sharing its place with the bar.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class InstallButton;
 class ProgressBar;
 class QLabel;
+class QMessageBox;
 
 namespace Settings {
 struct Settings;
@@ -41,8 +43,23 @@ public slots:
     void toggleDownload();
     void updateDownloadMode();
     // Shows a notice in the notice line, framed as the settings say; an empty one hides it.
-    void showNotice(const QString& text);
+    // A screen reader speaks it, at once when `urgent` (a notice that reports a failure).
+    void showNotice(const QString& text, bool urgent = false);
+    // Writes the status line, which a screen reader speaks when it is free to.
+    void showStatus(const QString& text);
+    // Whether dfu-util is writing the firmware now: then Q and Escape ask before they stop.
+    void setWriting(bool writing);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void askToStopWriting();
+    // While the bar lies over the install button, the button is out of reach: hidden, so
+    // that neither a key nor a screen reader finds it, and back when the bar goes.
+    void coverInstallButton(bool covered);
+
+    bool writing = false;
+    QPointer<QMessageBox> stopQuestion;
 };

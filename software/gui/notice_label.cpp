@@ -2,6 +2,7 @@
 
 #include "gui/main_window.h"
 #include "gui/settings.h"
+#include "gui/status_message.h"
 #include "gui/window_geometry.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ void add_notice_label(const Settings::Settings* settings, MainWindow* window)
         return;
     auto* label = new QLabel(window);
     label->setObjectName(QStringLiteral("notice"));
+    status_message::mark(label, status_message::Urgency::polite);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
