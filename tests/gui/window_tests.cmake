@@ -14,3 +14,9 @@ set_tests_properties(test_main_window PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=of
 add_test(NAME test_main_window_scaled COMMAND test_main_window)
 set_tests_properties(test_main_window_scaled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=100")
 
+# The window on X screens of several sizes and resolutions, each an Xvfb of its own.
+add_executable(placement_probe ${CMAKE_CURRENT_LIST_DIR}/placement_probe.cpp)
+target_link_libraries(placement_probe PRIVATE strobix_gui)
+strobix_test(test_window_on_screens gui ${CMAKE_CURRENT_LIST_DIR}/test_window_on_screens.cpp)
+target_compile_definitions(test_window_on_screens PRIVATE PLACEMENT_PROBE="$<TARGET_FILE:placement_probe>")
+add_dependencies(test_window_on_screens placement_probe)
