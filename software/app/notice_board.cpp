@@ -27,8 +27,6 @@ QString NoticeBoard::settings_id(Notice notice)
     return QString();
 }
 
-bool NoticeBoard::reports_failure(Notice notice) { return notice != Notice::none && notice != Notice::reconnect; }
-
 void NoticeBoard::show(Notice notice, const QString& detail)
 {
     // Once the machines are stopped nothing goes on, and nothing else is worth saying.

@@ -42,9 +42,6 @@ public:
 
     // The settings id of a notice's text ("notice_noAccess", ...); empty for none.
     static QString settings_id(Notice notice);
-    // Whether the notice reports that something failed or cannot go on, so that a screen
-    // reader says it at once instead of after what it is saying.
-    static bool reports_failure(Notice notice);
 
     void scanned(const DFU::ScanResult& scan);
     void unit_read_failed(const DFU::Failure& failure);

@@ -24,7 +24,7 @@ void show(const NoticeBoard::Shown& shown)
         text = text.arg(shown.detail);
     qInfo().noquote() << "Notice:" << text;
     if (mainWindow)
-        mainWindow->showNotice(text, NoticeBoard::reports_failure(shown.notice));
+        mainWindow->showNotice(text);
 }
 
 NoticeBoard board(&show);

@@ -140,26 +140,24 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void MainWindow::showNotice(const QString& text, bool urgent)
+void MainWindow::showNotice(const QString& text)
 {
     if (!noticeLabel)
         return;
-    const auto urgency = urgent ? status_message::Urgency::assertive : status_message::Urgency::polite;
     if (text.isEmpty()) {
-        status_message::set_text(noticeLabel, QString(), urgency);
+        status_message::set_text(noticeLabel, QString());
         noticeLabel->hide();
         return;
     }
     // dfu-util's words may hold characters that mean something in rich text.
-    status_message::set_text(noticeLabel, guiSettings->gui.text(QStringLiteral("notice")).arg(text.toHtmlEscaped()),
-                             urgency);
+    status_message::set_text(noticeLabel, guiSettings->gui.text(QStringLiteral("notice")).arg(text.toHtmlEscaped()));
     noticeLabel->show();
 }
 
 void MainWindow::showStatus(const QString& text)
 {
     if (statusLabel)
-        status_message::set_text(statusLabel, text, status_message::Urgency::polite);
+        status_message::set_text(statusLabel, text);
 }
 
 void MainWindow::setWriting(bool now)

@@ -43,8 +43,8 @@ public slots:
     void toggleDownload();
     void updateDownloadMode();
     // Shows a notice in the notice line, framed as the settings say; an empty one hides it.
-    // A screen reader speaks it, at once when `urgent` (a notice that reports a failure).
-    void showNotice(const QString& text, bool urgent = false);
+    // A screen reader speaks it at once.
+    void showNotice(const QString& text);
     // Writes the status line, which a screen reader speaks when it is free to.
     void showStatus(const QString& text);
     // Whether dfu-util is writing the firmware now: then Q and Escape ask before they stop.

@@ -23,10 +23,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        const QLabel* label = static_cast<const QLabel*>(object());
-        if (label->objectName() == QLatin1String("notice"))
-            return urgency_of(label) == Urgency::assertive ? QAccessible::AlertMessage : QAccessible::Notification;
-        return QAccessible::StatusBar;
+        return urgency_of(object()) == Urgency::assertive ? QAccessible::AlertMessage : QAccessible::StatusBar;
     }
     QString text(QAccessible::Text kind) const override
     {
@@ -89,10 +86,9 @@ QString plain_text(const QLabel* label)
     return QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
 }
 
-void set_text(QLabel* label, const QString& text, Urgency urgency)
+void set_text(QLabel* label, const QString& text)
 {
     const QString before = plain_text(label);
-    label->setProperty(urgency_property, int(urgency));
     label->setText(text);
     const QString after = plain_text(label);
     if (after == before)
