@@ -35,8 +35,9 @@ double screen_scale()
                                            screen->availableGeometry());
 }
 
-// The status words of the design's settings are black on the picture's pale strip; the
-// widget's own colours must not depend on the desktop's colour scheme either.
+// The button draws its words in colours of its own, so that a dark desktop scheme cannot
+// turn them light on its light face. Its focus frame, 2 px or more of blue, stands out
+// against the face and the grey edge it replaces; the padding keeps the words in place.
 QString install_button_style_sheet(double scale)
 {
     const int frame = std::max(2, qRound(3 * scale));
