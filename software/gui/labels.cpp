@@ -85,7 +85,7 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
 {
     auto* label = new QLabel(entry.text, window);
-    label->setText(shown_text(entry, settings));
+    label->setText(window->fittedText(shown_text(entry, settings)));
     align(label, entry.id);
     if (entry.id == QLatin1String("status_noDev")) {
         window->statusLabel = label;

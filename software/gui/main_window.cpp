@@ -26,13 +26,11 @@ const char* const dense_window_style_sheet =
     "QMainWindow { border-image:url(\"://resources/background@2x.jpg\") 0 0 0 0 stretch stretch; }";
 
 // macOS draws in points whatever the screen, so the design pixels fit as they are.
-double screen_scale()
+double resolution_scale()
 {
     if (support_misc::compiled_for_platform(support_misc::Platform::macOS))
         return 1.0;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return window_placement::fitting_scale(screen->logicalDotsPerInchX() / window_geometry::design_dpi,
-                                           screen->availableGeometry());
+    return QGuiApplication::primaryScreen()->logicalDotsPerInchX() / window_geometry::design_dpi;
 }
 
 // The button draws its words in colours of its own, so that a dark desktop scheme cannot
@@ -59,7 +57,13 @@ QString install_button_style_sheet(double scale)
 MainWindow::MainWindow(const Settings::Settings* settings, QWidget* parent)
     : QMainWindow(parent), guiSettings(settings), centralWidget(new QWidget(this))
 {
-    scale = screen_scale();
+    scale = window_placement::fitting_scale(resolution_scale(), QGuiApplication::primaryScreen()->availableGeometry());
+    fontFactor = scale / resolution_scale();
+    if (fontFactor < 1.0) {
+        QFont smaller = font();
+        smaller.setPointSizeF(smaller.pointSizeF() * fontFactor);
+        setFont(smaller);
+    }
     // More screen pixels than the picture has would show it soft beside the sharp text.
     const double pixels_per_design_pixel = scale * devicePixelRatioF();
     setStyleSheet(QString::fromLatin1(pixels_per_design_pixel > 1.0 ? dense_window_style_sheet : window_style_sheet));
@@ -151,14 +155,20 @@ void MainWindow::showNotice(const QString& text)
         return;
     }
     // dfu-util's words may hold characters that mean something in rich text.
-    status_message::set_text(noticeLabel, guiSettings->gui.text(QStringLiteral("notice")).arg(text.toHtmlEscaped()));
+    status_message::set_text(noticeLabel,
+                             fittedText(guiSettings->gui.text(QStringLiteral("notice"))).arg(text.toHtmlEscaped()));
     noticeLabel->show();
 }
 
 void MainWindow::showStatus(const QString& text)
 {
     if (statusLabel)
-        status_message::set_text(statusLabel, text);
+        status_message::set_text(statusLabel, fittedText(text));
+}
+
+QString MainWindow::fittedText(const QString& text) const
+{
+    return window_placement::scaled_font_sizes(text, fontFactor);
 }
 
 void MainWindow::setWriting(bool now)

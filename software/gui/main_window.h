@@ -21,6 +21,8 @@ public:
     MainWindow(const Settings::Settings* settings, QWidget* parent);
 
     void setupGeometry();
+    // A text of the settings with its font sizes fitted to the window's scale.
+    QString fittedText(const QString& text) const;
 
     const Settings::Settings* guiSettings;
     QWidget* centralWidget;
@@ -28,6 +30,8 @@ public:
     QLabel* statusLabel = nullptr;
     bool downloadMode = false;
     double scale = 1.0;
+    // Less than 1 where the window was scaled down to fit its screen: its texts shrink with it.
+    double fontFactor = 1.0;
     InstallButton* installButton = nullptr;
     ProgressBar* progressBar = nullptr;
     // The notice line; null when the settings place none.

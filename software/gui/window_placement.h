@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace window_placement {
 
@@ -14,5 +15,9 @@ double fitting_scale(double resolution_scale, QRect available);
 // The window of `size` centred horizontally on `screen`, `offset` below its top, then
 // moved up and left (never right or down) just enough to lie inside `available`.
 QRect placed(QSize size, int offset, QRect screen, QRect available);
+
+// `text` with every font size given in points ("font-size:20pt") made `factor` times as
+// large: the words of a window scaled down to fit keep their place on its picture.
+QString scaled_font_sizes(const QString& text, double factor);
 
 }  // namespace window_placement

@@ -9,6 +9,7 @@
 #include "gui/main_window_factory.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
+#include "gui/window_placement.h"
 #include "support/child_process.h"
 #include "support/contrast.h"
 #include "support/log_capture.h"
@@ -546,6 +547,29 @@ private slots:
         QCOMPARE(finishes.count(), 0);
         send_key(window.get(), Qt::Key_Escape);
         QCOMPARE(finishes.count(), 1);
+    }
+
+    // A window scaled down to fit its screen makes its texts smaller by as much.
+    void font_sizes_follow_a_window_scaled_to_fit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("fitted");
+        QTest::newRow("unchanged") << "<span style=\"font-size:20pt\">x</span>" << 1.0
+                                   << "<span style=\"font-size:20pt\">x</span>";
+        QTest::newRow("two sizes")
+            << "<span style=\"font-size:20pt\">a<span style=\"font-size: 9.5pt\">b</span></span>" << 0.5
+            << "<span style=\"font-size:10.00pt\">a<span style=\"font-size: 4.75pt\">b</span></span>";
+        QTest::newRow("pixel sizes stay")
+            << "<span style=\"font-size:12px\">x</span>" << 0.5 << "<span style=\"font-size:12px\">x</span>";
+        QTest::newRow("plain") << "3. Connect USB cable" << 0.8 << "3. Connect USB cable";
+    }
+    void font_sizes_follow_a_window_scaled_to_fit()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, factor);
+        QFETCH(QString, fitted);
+        QCOMPARE(window_placement::scaled_font_sizes(text, factor), fitted);
     }
 
     void missing_status_text_is_fatal_data()

@@ -86,6 +86,7 @@ private slots:
         QTest::newRow("192 dpi, 1920 x 1080") << "1920x1080x24" << 192 << 2.0 << QRect(295, 46, 1330, 1034);
         // 1.5 times as large the window would be taller than the screen: scaled to fit.
         QTest::newRow("144 dpi, 1366 x 768") << "1366x768x24" << 144 << 768 / 517.0 << QRect(-1, -1, 987, 768);
+        QTest::newRow("144 dpi, 1280 x 720") << "1280x720x24" << 144 << 720 / 517.0 << QRect(-1, -1, 926, 720);
     }
     void lies_inside_the_screen()
     {
