@@ -19,6 +19,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # the one code style
   clang-format
+  # what a screen reader hears: a session bus, the accessibility bus and a listener on it
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi x11-utils
 )
 
 missing=()

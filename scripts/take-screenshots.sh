@@ -22,7 +22,8 @@ mkdir -p "$out"
 # Steps, in order: wait:SECONDS, log:TEXT (until the tool's log holds TEXT), click (the
 # install button), key:KEY, setup:CONFIGURATION (of the simulated unit), logwindow
 # (Ctrl+L, and the picture takes the whole screen).
-# SHOT_ENV may name VARIABLE=VALUE pairs for the tool and its simulated dfu-util.
+# SHOT_ENV may name VARIABLE=VALUE pairs for the tool and its simulated dfu-util; SHOT_DPI
+# the screen's resolution (96 when not set).
 shot() {
   local name=$1 configuration=$2
   shift 2
@@ -31,7 +32,7 @@ shot() {
   DFU_UTIL_SIMULATOR_STATE=$state "$simulator" --dfu-util-command setup_prepared_config "$configuration" >/dev/null
   # shellcheck disable=SC2086
   env ${SHOT_ENV:-} DFU_UTIL_SIMULATOR_STATE="$state" TMPDIR="$tmp" \
-    xvfb-run -a -s '-screen 0 1920x1080x24 -dpi 96' bash -c '
+    xvfb-run -a -s "-screen 0 1920x1080x24 -dpi ${SHOT_DPI:-96}" bash -c '
     tool=$1 title=$2 picture=$3 log=$4 simulator=$5
     shift 5
     "$tool" -s -l 2>"$log" &
@@ -64,6 +65,8 @@ shot verified current_fw wait:6
 shot differs corrupt_write wait:4 click wait:19
 shot other-product other_product wait:4
 shot log-window default wait:4 logwindow
+# A screen of twice the resolution: the button offered, taken with the keyboard (Return).
+SHOT_DPI=192 shot upgrading-2x default wait:4 key:Return wait:3
 # The bar following dfu-util.
 SHOT_ENV=DFU_UTIL_SIMULATOR_DIALECT=0.11 shot bar-erasing default wait:4 click wait:3
 shot bar-reading-back current_fw log:0x08000000:709412 wait:0.7

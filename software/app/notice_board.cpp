@@ -23,6 +23,7 @@ QString NoticeBoard::settings_id(Notice notice)
     case Notice::stopped: return QStringLiteral("notice_stopped");
     case Notice::unit_changed: return QStringLiteral("notice_unitChanged");
     case Notice::no_tool: return QStringLiteral("notice_noTool");
+    case Notice::no_unit_to_write: return QStringLiteral("notice_noUnitNothingWritten");
     }
     return QString();
 }
@@ -73,6 +74,7 @@ void NoticeBoard::reading_new_unit()
     // The unit is found again, or another one takes its place.
     clear_if({Notice::unreadable, Notice::other_product, Notice::blank_record, Notice::differs, Notice::reconnect,
               Notice::not_checked});
+    clear_if({Notice::no_unit_to_write});
 }
 
 void NoticeBoard::other_product(const QString& carried_product) { show(Notice::other_product, carried_product); }
@@ -105,3 +107,4 @@ void NoticeBoard::no_answer() { show(Notice::no_answer); }
 void NoticeBoard::stopped() { show(Notice::stopped); }
 
 void NoticeBoard::tool_cannot_run(const QString& reason) { show(Notice::no_tool, reason); }
+void NoticeBoard::clicked_without_unit() { show(Notice::no_unit_to_write); }

@@ -28,6 +28,7 @@ public:
         stopped,
         unit_changed,
         no_tool,
+        no_unit_to_write,
     };
 
     struct Shown {
@@ -55,6 +56,8 @@ public:
     void stopped();
     // dfu-util cannot be run at all; nothing the units do changes that.
     void tool_cannot_run(const QString& reason);
+    // The install button was clicked (after the A key offered it) with no unit attached.
+    void clicked_without_unit();
 
     const Shown& shown() const { return shown_; }
 

@@ -56,6 +56,11 @@ void add_notice_connections()
     QObject::connect(sm_B->B8, &QState::entered, window, [] { board.other_product(carried_product()); });
     QObject::connect(sm_B->B9, &QState::entered, window, [] { board.blank_record(); });
     QObject::connect(window, &MainWindow::finished, [] { board.stopped(); });
+    // With no unit the machine takes no click, and nothing is written.
+    QObject::connect(sm_B, &SM_B::sig_DoDownload, window, [] {
+        if (sm_B->configuration().contains(sm_B->B1))
+            board.clicked_without_unit();
+    });
 }
 
 void show_tool_cannot_run(const QString& reason) { board.tool_cannot_run(reason); }

@@ -20,10 +20,17 @@ void end_run() { view.end(); }
 void add_progress_connections()
 {
     MainWindow* window = mainWindow.data();
-    QObject::connect(sm_B, &SM_B::sig_DoDownload, [] { view.start(ProgressView::Run::download); });
+    QObject::connect(sm_B->B3, &QState::entered, [] { view.start(ProgressView::Run::download); });
     QObject::connect(sm_B, &SM_B::sig_UploadingVerifying, [] { view.start(ProgressView::Run::read_back); });
 
     // The worker's reports come from its own thread; the window's thread shows them.
+    // A dfu-util that reports no figures gets the timed bar, from the moment it starts.
+    const auto run_started = [] {
+        if (ProgressBar* bar = progress_bar(); bar && view.running())
+            bar->startAutoProgress();
+    };
+    QObject::connect(sm_A, &SM_A::sig_FwDownloading, window, run_started);
+    QObject::connect(sm_A, &SM_A::sig_FwUploading, window, run_started);
     QObject::connect(sm_A, &SM_A::sig_FwProgress, window, [](const DFU::Progress& progress) {
         ProgressBar* bar = progress_bar();
         if (!bar || !view.running())

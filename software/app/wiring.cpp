@@ -4,6 +4,7 @@
 #include "app/program_objects.h"
 #include "app/progress_wiring.h"
 #include "app/worker_stop.h"
+#include "app/write_guard_wiring.h"
 #include "control/machines.h"
 #include "control/sm_b.h"
 #include "gui/install_button.h"
@@ -20,8 +21,8 @@ namespace {
 
 void set_status(const QString& text)
 {
-    if (mainWindow && mainWindow->statusLabel)
-        mainWindow->statusLabel->setText(text);
+    if (mainWindow)
+        mainWindow->showStatus(text);
 }
 
 void toggle_log_window()
@@ -67,13 +68,15 @@ void add_connections(QApplication* app)
         }
     });
     QObject::connect(window->installButton, &QPushButton::clicked, sm_B, &SM_B::do_download);
-    QObject::connect(sm_B, &SM_B::sig_DoDownload, [] {
+    // The bar shows a write only once the machine has taken the click, and stays empty
+    // until the worker has started dfu-util (the progress wiring starts its clock then).
+    QObject::connect(sm_B->B3, &QState::entered, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
+            bar->holdProgress(QStringLiteral("Upgrading firmware"), 90.0);
     });
     QObject::connect(sm_B, &SM_B::sig_UploadingVerifying, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->startAutoProgress(QStringLiteral("Uploading & verifying"), 0.5);
+            bar->holdProgress(QStringLiteral("Uploading & verifying"), 0.5);
     });
     QObject::connect(sm_B, &SM_B::sig_FwMatches, [] {
         if (ProgressBar* bar = progress_bar()) {
@@ -100,4 +103,5 @@ void add_connections(QApplication* app)
 
     add_progress_connections();
     add_notice_connections();
+    add_write_guard_connections();
 }

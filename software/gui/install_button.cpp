@@ -1,6 +1,7 @@
 #include "gui/install_button.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 
 InstallButton::InstallButton(QWidget* parent) : QPushButton(parent)
 {
@@ -10,4 +11,17 @@ InstallButton::InstallButton(QWidget* parent) : QPushButton(parent)
     setObjectName(QStringLiteral("GUI_8"));
     // Written before the upgrade state machine hears of the click.
     connect(this, &QPushButton::clicked, [] { qInfo() << "Install clicked"; });
+}
+
+void InstallButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held key is one press, not a click on every repeat.
+    if (!event->isAutoRepeat())
+        animateClick();
+    event->accept();
 }

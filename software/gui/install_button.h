@@ -8,4 +8,8 @@ class InstallButton : public QPushButton {
 
 public:
     explicit InstallButton(QWidget* parent);
+
+protected:
+    // Return and Enter press the button as Space does, as desktop users expect.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include "gui/install_button.h"
 #include "gui/main_window.h"
 #include "gui/settings.h"
+#include "gui/status_message.h"
 #include "gui/window_geometry.h"
 
 #include <QDebug>
@@ -84,10 +85,12 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
 {
     auto* label = new QLabel(entry.text, window);
-    label->setText(shown_text(entry, settings));
+    label->setText(window->fittedText(shown_text(entry, settings)));
     align(label, entry.id);
-    if (entry.id == QLatin1String("status_noDev"))
+    if (entry.id == QLatin1String("status_noDev")) {
         window->statusLabel = label;
+        status_message::mark(label, status_message::Urgency::polite);
+    }
     set_font(label, entry);
     label->resize(measured_size(label, entry, window->scale));
     label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));

@@ -39,6 +39,11 @@ LogWindowDialog::LogWindowDialog(QWidget* parent)
     connect(saveButton, &QPushButton::clicked, this, &LogWindowDialog::save);
     connect(hideButton, &QPushButton::clicked, this, &LogWindowDialog::hide);
 
+    // A window of its own, so it is named as one, for the window list and screen readers.
+    setWindowTitle(tr("Strobix Firmware Upgrade Tool: log"));
+    setAccessibleName(windowTitle());
+    browser->setAccessibleName(tr("Log messages"));
+
     resize(600, 400);
 }
 

@@ -4,26 +4,52 @@
 #include "gui/install_button.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
+#include "gui/status_message.h"
 #include "gui/window_geometry.h"
+#include "gui/window_placement.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <algorithm>
 
 namespace {
 
 const char* const window_style_sheet =
     "QMainWindow { border-image:url(\"://resources/background.jpg\") 0 0 0 0 stretch stretch; }";
+// The same picture drawn with twice the pixels, for a window that shows it larger.
+const char* const dense_window_style_sheet =
+    "QMainWindow { border-image:url(\"://resources/background@2x.jpg\") 0 0 0 0 stretch stretch; }";
 
 // macOS draws in points whatever the screen, so the design pixels fit as they are.
-double screen_scale()
+double resolution_scale()
 {
     if (support_misc::compiled_for_platform(support_misc::Platform::macOS))
         return 1.0;
     return QGuiApplication::primaryScreen()->logicalDotsPerInchX() / window_geometry::design_dpi;
+}
+
+// The button draws its words in colours of its own, so that a dark desktop scheme cannot
+// turn them light on its light face. Its focus frame, 2 px or more of blue, stands out
+// against the face and the grey edge it replaces; the padding keeps the words in place.
+QString install_button_style_sheet(double scale)
+{
+    const int frame = std::max(2, qRound(3 * scale));
+    const int edge = std::max(1, qRound(scale));
+    return QStringLiteral("QPushButton { color: #1a1a1a; background-color: #f5f5f5; border: %1px solid #8c8c8c;"
+                          " border-radius: %3px; padding: %4px; }"
+                          "QPushButton:pressed { background-color: #d0d0d0; }"
+                          "QPushButton:disabled { color: #5e5e5e; background-color: #dcdcdc; }"
+                          "QPushButton:focus { border: %2px solid #1a5fb4; padding: %5px; }")
+        .arg(edge)
+        .arg(frame)
+        .arg(qRound(4 * scale))
+        .arg(frame)
+        .arg(edge);
 }
 
 }  // namespace
@@ -31,8 +57,16 @@ double screen_scale()
 MainWindow::MainWindow(const Settings::Settings* settings, QWidget* parent)
     : QMainWindow(parent), guiSettings(settings), centralWidget(new QWidget(this))
 {
-    setStyleSheet(QString::fromLatin1(window_style_sheet));
-    scale = screen_scale();
+    scale = window_placement::fitting_scale(resolution_scale(), QGuiApplication::primaryScreen()->availableGeometry());
+    fontFactor = scale / resolution_scale();
+    if (fontFactor < 1.0) {
+        QFont smaller = font();
+        smaller.setPointSizeF(smaller.pointSizeF() * fontFactor);
+        setFont(smaller);
+    }
+    // More screen pixels than the picture has would show it soft beside the sharp text.
+    const double pixels_per_design_pixel = scale * devicePixelRatioF();
+    setStyleSheet(QString::fromLatin1(pixels_per_design_pixel > 1.0 ? dense_window_style_sheet : window_style_sheet));
     setCentralWidget(centralWidget);
     setupGeometry();
     downloadMode = false;
@@ -44,18 +78,21 @@ void MainWindow::setupGeometry()
 {
     using namespace window_geometry;
     setFixedSize(int(window_size.width() * scale), int(window_size.height() * scale));
-    const QSize placed(qRound(window_size.width() * scale), qRound(window_size.height() * scale));
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignTop, placed,
-                                    QGuiApplication::primaryScreen()->geometry()));
-    move(pos() + QPoint(0, qRound(offset_below_screen_top * scale)));
+    const QSize size(qRound(window_size.width() * scale), qRound(window_size.height() * scale));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    setGeometry(window_placement::placed(size, qRound(offset_below_screen_top * scale), screen->geometry(),
+                                         screen->availableGeometry()));
 
     const QRect rect(int(install_rect.x() * scale), int(install_rect.y() * scale), int(install_rect.width() * scale),
                      int(install_rect.height() * scale));
-    if (installButton)
+    if (installButton) {
         installButton->setGeometry(rect);
+        installButton->setStyleSheet(install_button_style_sheet(scale));
+    }
     if (progressBar) {
         progressBar->setGeometry(rect);
         progressBar->hide();
+        progressBar->installEventFilter(this);
     }
 }
 
@@ -82,6 +119,10 @@ void MainWindow::updateDownloadMode()
     if (installButton) {
         qInfo() << "MainWindow downloadMode: setEnabled" << downloadMode;
         installButton->setEnabled(downloadMode);
+        // Offered, the button takes the keyboard: in this window only, so another
+        // application's window keeps its focus, and a screen reader hears the button.
+        if (downloadMode && installButton->isVisibleTo(this))
+            installButton->setFocus(Qt::OtherFocusReason);
     }
     qInfo() << "Download " << (downloadMode ? "enabled" : "disabled");
 }
@@ -91,7 +132,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_A: toggleDownload(); break;
     case Qt::Key_Q:
-    case Qt::Key_Escape: emit finished(); break;
+    case Qt::Key_Escape:
+        // Cut short, a write leaves the unit half written: one stray key must not do that.
+        if (writing)
+            askToStopWriting();
+        else
+            emit finished();
+        break;
     default:
         // Swallowed: no other key may travel on to a parent.
         break;
@@ -103,11 +150,78 @@ void MainWindow::showNotice(const QString& text)
     if (!noticeLabel)
         return;
     if (text.isEmpty()) {
-        noticeLabel->clear();
+        status_message::set_text(noticeLabel, QString());
         noticeLabel->hide();
         return;
     }
     // dfu-util's words may hold characters that mean something in rich text.
-    noticeLabel->setText(guiSettings->gui.text(QStringLiteral("notice")).arg(text.toHtmlEscaped()));
+    status_message::set_text(noticeLabel,
+                             fittedText(guiSettings->gui.text(QStringLiteral("notice"))).arg(text.toHtmlEscaped()));
     noticeLabel->show();
+}
+
+void MainWindow::showStatus(const QString& text)
+{
+    if (statusLabel)
+        status_message::set_text(statusLabel, fittedText(text));
+}
+
+QString MainWindow::fittedText(const QString& text) const
+{
+    return window_placement::scaled_font_sizes(text, fontFactor);
+}
+
+void MainWindow::setWriting(bool now)
+{
+    writing = now;
+    // The question is moot once the write has ended.
+    if (!writing && stopQuestion)
+        stopQuestion->reject();
+}
+
+void MainWindow::askToStopWriting()
+{
+    if (stopQuestion)
+        return;
+    const Settings::GUI& texts = guiSettings->gui;
+    auto* question = new QMessageBox(QMessageBox::Question, windowTitle(), texts.text(QStringLiteral("stop_question")),
+                                     QMessageBox::NoButton, this);
+    QPushButton* goOn = question->addButton(texts.text(QStringLiteral("stop_questionGoOn")), QMessageBox::RejectRole);
+    QPushButton* stop = question->addButton(texts.text(QStringLiteral("stop_questionStop")), QMessageBox::AcceptRole);
+    question->setDefaultButton(goOn);
+    question->setEscapeButton(goOn);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    connect(question, &QMessageBox::buttonClicked, this, [this, stop](QAbstractButton* clicked) {
+        if (clicked == stop)
+            emit finished();
+    });
+    stopQuestion = question;
+    // Not exec(): the write, and the window's view of it, go on while the question waits.
+    question->open();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == progressBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        coverInstallButton(!progressBar->isHidden());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::coverInstallButton(bool covered)
+{
+    if (!installButton || installButton->isHidden() == covered)
+        return;
+    const bool buttonHadFocus = installButton->hasFocus();
+    const bool barHadFocus = progressBar->hasFocus();
+    if (covered) {
+        // The bar takes over the place, and the keyboard with it.
+        if (buttonHadFocus)
+            progressBar->setFocus(Qt::OtherFocusReason);
+        installButton->hide();
+        return;
+    }
+    installButton->show();
+    if (barHadFocus && installButton->isEnabled())
+        installButton->setFocus(Qt::OtherFocusReason);
 }

@@ -3,10 +3,12 @@
 // on the buttons to press, and the install button sharing its place with the bar.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class InstallButton;
 class ProgressBar;
 class QLabel;
+class QMessageBox;
 
 namespace Settings {
 struct Settings;
@@ -19,6 +21,8 @@ public:
     MainWindow(const Settings::Settings* settings, QWidget* parent);
 
     void setupGeometry();
+    // A text of the settings with its font sizes fitted to the window's scale.
+    QString fittedText(const QString& text) const;
 
     const Settings::Settings* guiSettings;
     QWidget* centralWidget;
@@ -26,6 +30,8 @@ public:
     QLabel* statusLabel = nullptr;
     bool downloadMode = false;
     double scale = 1.0;
+    // Less than 1 where the window was scaled down to fit its screen: its texts shrink with it.
+    double fontFactor = 1.0;
     InstallButton* installButton = nullptr;
     ProgressBar* progressBar = nullptr;
     // The notice line; null when the settings place none.
@@ -41,8 +47,23 @@ public slots:
     void toggleDownload();
     void updateDownloadMode();
     // Shows a notice in the notice line, framed as the settings say; an empty one hides it.
+    // A screen reader speaks it at once.
     void showNotice(const QString& text);
+    // Writes the status line, which a screen reader speaks when it is free to.
+    void showStatus(const QString& text);
+    // Whether dfu-util is writing the firmware now: then Q and Escape ask before they stop.
+    void setWriting(bool writing);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void askToStopWriting();
+    // While the bar lies over the install button, the button is out of reach: hidden, so
+    // that neither a key nor a screen reader finds it, and back when the bar goes.
+    void coverInstallButton(bool covered);
+
+    bool writing = false;
+    QPointer<QMessageBox> stopQuestion;
 };

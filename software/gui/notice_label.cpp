@@ -2,6 +2,7 @@
 
 #include "gui/main_window.h"
 #include "gui/settings.h"
+#include "gui/status_message.h"
 #include "gui/window_geometry.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ void add_notice_label(const Settings::Settings* settings, MainWindow* window)
         return;
     auto* label = new QLabel(window);
     label->setObjectName(QStringLiteral("notice"));
+    status_message::mark(label, status_message::Urgency::assertive);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -21,7 +23,7 @@ void add_notice_label(const Settings::Settings* settings, MainWindow* window)
     // As wide as the window leaves with the same margin on both sides, and two lines high.
     const QPoint at = entry->position;
     const int width = int((window_geometry::window_size.width() - 2 * at.x()) * window->scale);
-    label->setText(entry->text.arg(QStringLiteral("X<br>X")));
+    label->setText(window->fittedText(entry->text).arg(QStringLiteral("X<br>X")));
     label->setGeometry(int(std::lround(at.x() * window->scale)), int(std::lround(at.y() * window->scale)), width,
                        label->sizeHint().height());
     label->clear();

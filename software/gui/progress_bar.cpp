@@ -23,6 +23,19 @@ QProgressBar::chunk {
 }
 )";
 
+// The text's colours are the bar's own, not the desktop scheme's: black on the light
+// green and on white. Taking the keyboard, the frame turns black.
+const char* const colours_style_sheet = R"(
+QProgressBar {
+    color: #000000;
+    background-color: #ffffff;
+}
+
+QProgressBar:focus {
+    border-color: #000000;
+}
+)";
+
 // Room the bar's border and rounded corners leave for its text.
 constexpr int text_margin_px = 16;
 constexpr int smallest_point_size = 7;
@@ -32,13 +45,38 @@ constexpr int smallest_point_size = 7;
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), timer(new QTimer(this))
 {
     setup_GUI();
+    // Lying over the install button, the bar takes the keyboard from it.
+    setFocusPolicy(Qt::TabFocus);
     connect(timer, &QTimer::timeout, this, &ProgressBar::increase);
+    connect(this, &QProgressBar::valueChanged, this, &ProgressBar::nameAfterText);
 }
 
 void ProgressBar::setup_GUI()
 {
     setRange(0, 100);
-    setStyleSheet(QString::fromLatin1(style_sheet));
+    setStyleSheet(QString::fromLatin1(style_sheet) + QString::fromLatin1(colours_style_sheet));
+}
+
+void ProgressBar::setFormat(const QString& format)
+{
+    QProgressBar::setFormat(format);
+    nameAfterText();
+}
+
+void ProgressBar::nameAfterText()
+{
+    // Qt tells assistive technology of a new name.
+    if (accessibleName() != text())
+        setAccessibleName(text());
+}
+
+void ProgressBar::setDuration(double duration)
+{
+    if (duration >= 0) {
+        // Clamped, so that an absurd duration cannot overflow the milliseconds.
+        const double ms = std::min(std::floor(duration * 1000), double(INT_MAX));
+        durationMs = ms >= 2 ? int(ms) : 1;
+    }
 }
 
 void ProgressBar::startAutoProgress(QString format, double duration)
@@ -46,12 +84,19 @@ void ProgressBar::startAutoProgress(QString format, double duration)
     timer->stop();
     setValue(minimum());
     setFormat(format);
-    if (duration >= 0) {
-        // Clamped, so that an absurd duration cannot overflow the milliseconds.
-        const double ms = std::min(std::floor(duration * 1000), double(INT_MAX));
-        durationMs = ms >= 2 ? int(ms) : 1;
-    }
+    setDuration(duration);
     startAutoProgress();
+}
+
+void ProgressBar::holdProgress(QString format, double duration)
+{
+    timer->stop();
+    setValue(minimum());
+    setFormat(format);
+    setDuration(duration);
+    following = false;
+    elapsed.invalidate();
+    show();
 }
 
 void ProgressBar::startAutoProgress()

@@ -16,6 +16,9 @@ public:
 
     void setup_GUI();
 
+    // Sets the words the bar shows; assistive technology hears them as the bar's name.
+    void setFormat(const QString& format);
+
     // The wiring stops it when the outcome of an upgrade arrives.
     QTimer* timer;
 
@@ -29,12 +32,19 @@ signals:
 public slots:
     // A negative duration (seconds) keeps the previous one.
     void startAutoProgress(QString format, double duration = -1);
+    // Shows the bar empty with `format`, its duration set, and waits: startAutoProgress()
+    // starts the clock once the run it stands for has begun.
+    void holdProgress(QString format, double duration);
     void startAutoProgress();
     void increase();
     // Real progress: the timer gives way, and the value never moves backwards within a run.
     void followProgress(QString format, int value);
 
 private:
+    void setDuration(double duration);
+    // Keeps the bar's accessible name equal to the text it draws.
+    void nameAfterText();
+
     int range = 1;
     int minInterval = 50;
     QElapsedTimer elapsed;

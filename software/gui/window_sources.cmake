@@ -5,6 +5,8 @@ target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/install_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/circle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/status_message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/labels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notice_label.cpp

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -175,6 +176,7 @@ private slots:
     void unplugging();
     void leaving_stops_the_machines();
     void leaving_during_a_download_stops_the_bar();
+    void a_click_without_a_unit_writes_nothing();
     void a_unit_that_stops_answering_is_shown();
     void a_dfu_util_that_cannot_run_is_shown();
 };
@@ -430,7 +432,18 @@ void TestEndToEnd::leaving_during_a_download_stops_the_bar()
     const int stuck_at = Screen::bar_value();
     QVERIFY(stuck_at > 0);
 
+    // During the write Escape asks first, and the write goes on until the person confirms.
     QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
+    auto* question = mainWindow->findChild<QMessageBox*>();
+    QVERIFY(question);
+    QTest::qWait(1500);
+    QVERIFY(sm_B->isRunning());
+    QVERIFY(sm_A->isRunning());
+    QCOMPARE(Screen::bar_format(), wedged_write());
+    QCOMPARE(Screen::notice(), QString());
+    for (QAbstractButton* button : question->buttons())
+        if (button->text() == QStringLiteral("&Stop writing"))
+            button->click();
 
     QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
     QCOMPARE(Screen::bar_value(), stuck_at);
@@ -439,6 +452,24 @@ void TestEndToEnd::leaving_during_a_download_stops_the_bar()
     QTest::qWait(1500);
     QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
     QCOMPARE(Screen::bar_value(), stuck_at);
+}
+
+void TestEndToEnd::a_click_without_a_unit_writes_nothing()
+{
+    start("no_unit");
+    expect_no_unit();
+    // The A key offers the button although no unit is attached.
+    QTest::keyClick(mainWindow.data(), Qt::Key_A);
+    click_install();
+    QCOMPARE(Screen::notice(), QStringLiteral("No unit is attached, so nothing has been written. Connect the unit in "
+                                              "upgrade mode (steps 1 to 3)."));
+    QTest::qWait(2000);
+    QVERIFY(Screen::bar_value() <= 0);
+    QVERIFY(!Screen::bar_shown());
+    // Found and read, the unit is offered the upgrade, and the notice has had its say.
+    configure("default");
+    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEndToEnd::a_unit_that_stops_answering_is_shown()

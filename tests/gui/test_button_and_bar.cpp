@@ -2,8 +2,11 @@
 
 #include "gui/install_button.h"
 #include "gui/progress_bar.h"
+#include "support/contrast.h"
 #include "support/log_capture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +32,28 @@ private slots:
         button.click();
         QCOMPARE(lines_seen_by_receiver, (QList<int>{1, 2}));
         QCOMPARE(log.messages(), (QStringList{"Install clicked", "Install clicked"}));
+    }
+
+    void return_and_enter_press_the_button_as_space_does_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void return_and_enter_press_the_button_as_space_does()
+    {
+        QFETCH(int, key);
+        QWidget parent;
+        InstallButton button(&parent);
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        QTest::keyClick(&button, Qt::Key(key));
+        QTRY_COMPARE(clicked.count(), 1);
+        // A key held down is one press.
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&button, &repeat);
+        QTest::qWait(300);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void bar_range_and_look()
@@ -171,6 +196,83 @@ private slots:
         bar.startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
         bar.followProgress(QStringLiteral("Upgrading firmware: writing 5%"), 5);
         QCOMPARE(bar.value(), 5);
+    }
+
+    // Shown for a run that has not begun, the bar stays empty until it is told the run
+    // began, and then fills over the duration it was given.
+    void held_bar_waits_for_its_run()
+    {
+        QWidget parent;
+        parent.show();
+        ProgressBar bar(&parent);
+        bar.hide();
+        bar.startAutoProgress(QStringLiteral("Uploading & verifying"), 0.5);
+        bar.holdProgress(QStringLiteral("Upgrading firmware"), 90.0);
+        QVERIFY(bar.isVisible());
+        QCOMPARE(bar.format(), QStringLiteral("Upgrading firmware"));
+        QVERIFY(!bar.timer->isActive());
+        QTest::qWait(700);
+        QCOMPARE(bar.value(), 0);
+        bar.startAutoProgress();
+        QVERIFY(bar.timer->isActive());
+        QCOMPARE(bar.timer->interval(), 900);
+        QCOMPARE(bar.format(), QStringLiteral("Upgrading firmware"));
+    }
+
+    // A screen reader reads the bar by the words it draws, the verdict included, also
+    // where the bar is hidden. (That it is told of each change, the accessibility test
+    // hears under a real X server.)
+    void bar_is_named_after_the_words_it_draws()
+    {
+        ProgressBar bar(nullptr);
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&bar);
+        QCOMPARE(seen->role(), QAccessible::ProgressBar);
+        bar.startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Upgrading firmware"));
+        bar.followProgress(QStringLiteral("Upgrading firmware: writing 23%"), 61);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Upgrading firmware: writing 23%"));
+        bar.setValue(bar.maximum());
+        bar.setFormat(QStringLiteral("Done. Disconnect USB cable."));
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Done. Disconnect USB cable."));
+        bar.setFormat(QStringLiteral("FW differs"));
+        bar.hide();
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("FW differs"));
+    }
+
+    // The bar draws its words in its own colours, whatever the desktop's scheme: dark
+    // on the light green and on the empty part, also under a dark palette.
+    void words_keep_their_contrast_under_a_dark_palette_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("full") << 100 << "Done. Disconnect USB cable.";
+        QTest::newRow("empty") << 0 << "Upgrading firmware";
+    }
+    void words_keep_their_contrast_under_a_dark_palette()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, words);
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(42, 42, 42));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        QApplication::setPalette(dark);
+        QWidget parent;
+        parent.show();
+        ProgressBar bar(&parent);
+        bar.resize(250, 40);
+        bar.setValue(value);
+        bar.setFormat(words);
+        const QImage image = bar.grab().toImage();
+        QApplication::setPalette(light);
+        // The middle of the bar, inside its border, where the words are.
+        const QRect middle(40, 10, 170, 20);
+        const QColor ground = contrast::commonest(image, middle);
+        const double seen = contrast::strongest_against(image, middle, ground);
+        qInfo().noquote() << QStringLiteral("%1 on %2: %3:1").arg(words, ground.name()).arg(seen, 0, 'f', 2);
+        QVERIFY2(seen >= 4.5, qPrintable(QString::number(seen)));
     }
 
     void increase_before_any_start_changes_nothing()

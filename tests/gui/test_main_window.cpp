@@ -1,6 +1,6 @@
 // The main window built from the default settings and from small fixtures: geometry at
 // the screen's scale, the labels, the download mode and the keys. CTest runs it at 96 and
-// at 120 logical dots per inch (QT_FONT_DPI), that is at the scales 1.0 and 1.25.
+// at 100 logical dots per inch (QT_FONT_DPI), that is at the scales 1.0 and 1.04.
 
 #include "gui/circle.h"
 #include "gui/install_button.h"
@@ -9,11 +9,16 @@
 #include "gui/main_window_factory.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
+#include "gui/window_placement.h"
 #include "support/child_process.h"
+#include "support/contrast.h"
 #include "support/log_capture.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -35,9 +40,11 @@ struct Expected {
 Expected expected_here()
 {
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
-    if (dpi == 120)
-        return {1.25, QRect(-15, 63, 831, 646), QRect(258, 521, 312, 50),
-                285,  QRect(336, 426, 36, 36),  QRect(467, 379, 32, 32)};
+    // 800 x 600 (the offscreen screen) holds the window at this scale where the design
+    // puts it, so the window is neither moved nor scaled down to fit.
+    if (dpi == 100)
+        return {100 / 96.0, QRect(54, 52, 692, 538), QRect(215, 434, 260, 41),
+                237,        QRect(280, 355, 30, 30), QRect(389, 316, 26, 26)};
     return {1.0, QRect(68, 50, 665, 517), QRect(207, 417, 250, 40),
             228, QRect(268, 340, 30, 30), QRect(373, 303, 26, 26)};
 }
@@ -144,9 +151,11 @@ private slots:
         QCOMPARE(circles.size(), 2);
         QCOMPARE(circles[0]->geometry(), expected.on_button);
         QCOMPARE(circles[1]->geometry(), expected.menu_button);
+        // A window larger than the picture shows the picture drawn with twice the pixels.
+        const QString picture = expected.scale > 1 ? "background@2x.jpg" : "background.jpg";
         QCOMPARE(window->styleSheet(),
-                 QStringLiteral(
-                     "QMainWindow { border-image:url(\"://resources/background.jpg\") 0 0 0 0 stretch stretch; }"));
+                 QStringLiteral("QMainWindow { border-image:url(\"://resources/%1\") 0 0 0 0 stretch stretch; }")
+                     .arg(picture));
         QCOMPARE(window->centralWidget->parent(), window.get());
         QVERIFY(window->centralWidget->layout() == nullptr);
     }
@@ -384,6 +393,183 @@ private slots:
         QCOMPARE(finishes.count(), finished);
         QVERIFY(!window->downloadMode);
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // The status line and the notice are spoken without taking focus: a screen reader
+    // knows them by their roles, and reads their words without markup.
+    void status_line_and_notice_are_status_messages()
+    {
+        build(default_settings(), false);
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->statusLabel);
+        QCOMPARE(status->role(), QAccessible::StatusBar);
+        window->showStatus(settings.gui.text("status_devConn").arg("M30"));
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Connected to an M30."));
+        QAccessibleTextInterface* words = status->textInterface();
+        QVERIFY(words);
+        QCOMPARE(words->text(0, words->characterCount()), QStringLiteral("Connected to an M30."));
+
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(window->noticeLabel);
+        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        window->showNotice(QStringLiteral("The upgrade did not complete (a <reason>)."));
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("The upgrade did not complete (a <reason>)."));
+    }
+
+    // Under the bar the button can be neither reached nor pressed; the keyboard goes to
+    // the bar and comes back to the button with it.
+    void covered_button_is_out_of_reach()
+    {
+        build(default_settings(), false);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->enableDownload();
+        QVERIFY(window->installButton->hasFocus());
+        QSignalSpy clicked(window->installButton, &QPushButton::clicked);
+
+        window->progressBar->startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
+        QVERIFY(!window->installButton->isVisible());
+        QVERIFY(window->progressBar->hasFocus());
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(window->installButton)->state();
+        QVERIFY(state.invisible);
+        QVERIFY(!state.focusable || !state.focused);
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::qWait(300);
+        QCOMPARE(clicked.count(), 0);
+
+        window->progressBar->hide();
+        QVERIFY(window->installButton->isVisible());
+        QVERIFY(window->installButton->hasFocus());
+    }
+
+    // Offered, the button takes the keyboard in its window, also while another
+    // application's window is the active one (it does not steal from it).
+    void offered_button_takes_the_keyboard()
+    {
+        build(default_settings(), false);
+        QVERIFY(!window->isActiveWindow());
+        window->enableDownload();
+        QCOMPARE(window->focusWidget(), window->installButton);
+        QVERIFY(!window->isActiveWindow());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(window->installButton->hasFocus());
+    }
+
+    // The focus frame: at least 2 pixels on every side of the button, each pixel of it
+    // with at least 3:1 contrast against what is there without focus.
+    void focus_frame_is_thick_and_plain()
+    {
+        build(default_settings(), false);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->installButton->setEnabled(true);
+        window->installButton->clearFocus();
+        const QImage before = window->installButton->grab().toImage();
+        window->installButton->setFocus();
+        QVERIFY(window->installButton->hasFocus());
+        const QImage after = window->installButton->grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        const int w = after.width();
+        const int h = after.height();
+        // From each edge inwards through the middle: the changed pixels in a row.
+        const auto frame_width = [&](QPoint start, QPoint step) {
+            int run = 0;
+            int best = 0;
+            double weakest = 21.0;
+            for (QPoint at = start; QRect(0, 0, w, h).contains(at) && at != start + step * (h / 2); at += step) {
+                const double seen = contrast::ratio(QColor(before.pixel(at)), QColor(after.pixel(at)));
+                if (seen >= 3.0) {
+                    weakest = std::min(weakest, seen);
+                    best = std::max(best, ++run);
+                } else if (run > 0) {
+                    break;
+                }
+            }
+            qInfo().noquote() << QStringLiteral("frame %1 px, weakest %2:1").arg(best).arg(weakest, 0, 'f', 2);
+            return best;
+        };
+        QVERIFY(frame_width(QPoint(0, h / 2), QPoint(1, 0)) >= 2);
+        QVERIFY(frame_width(QPoint(w - 1, h / 2), QPoint(-1, 0)) >= 2);
+        QVERIFY(frame_width(QPoint(w / 2, 0), QPoint(0, 1)) >= 2);
+        QVERIFY(frame_width(QPoint(w / 2, h - 1), QPoint(0, -1)) >= 2);
+    }
+
+    // While dfu-util writes, Q and Escape ask first; the write goes on unless the person
+    // confirms. Outside the write they act at once (the keys test).
+    void stopping_a_write_asks_first_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Q") << int(Qt::Key_Q);
+    }
+    void stopping_a_write_asks_first()
+    {
+        QFETCH(int, key);
+        build(default_settings(), false);
+        QSignalSpy finishes(window.get(), &MainWindow::finished);
+        window->setWriting(true);
+        send_key(window.get(), key);
+        QCOMPARE(finishes.count(), 0);
+        auto* question = window->findChild<QMessageBox*>();
+        QVERIFY(question);
+        QTRY_VERIFY(question->isVisible());
+        QCOMPARE(question->text(),
+                 QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again."));
+        QCOMPARE(question->defaultButton()->text(), QStringLiteral("Go on writing"));
+        // A second stray key, or Escape in the question, goes on writing.
+        send_key(window.get(), key);
+        QCOMPARE(window->findChildren<QMessageBox*>().size(), 1);
+        QTest::keyClick(question, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QMessageBox*>());
+        QCOMPARE(finishes.count(), 0);
+
+        send_key(window.get(), key);
+        question = window->findChild<QMessageBox*>();
+        QVERIFY(question);
+        QPushButton* stop = nullptr;
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == QStringLiteral("&Stop writing"))
+                stop = qobject_cast<QPushButton*>(button);
+        QVERIFY(stop);
+        stop->click();
+        QCOMPARE(finishes.count(), 1);
+    }
+
+    void a_write_that_ends_answers_the_question()
+    {
+        build(default_settings(), false);
+        QSignalSpy finishes(window.get(), &MainWindow::finished);
+        window->setWriting(true);
+        send_key(window.get(), Qt::Key_Escape);
+        QVERIFY(window->findChild<QMessageBox*>());
+        window->setWriting(false);
+        QTRY_VERIFY(!window->findChild<QMessageBox*>());
+        QCOMPARE(finishes.count(), 0);
+        send_key(window.get(), Qt::Key_Escape);
+        QCOMPARE(finishes.count(), 1);
+    }
+
+    // A window scaled down to fit its screen makes its texts smaller by as much.
+    void font_sizes_follow_a_window_scaled_to_fit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("fitted");
+        QTest::newRow("unchanged") << "<span style=\"font-size:20pt\">x</span>" << 1.0
+                                   << "<span style=\"font-size:20pt\">x</span>";
+        QTest::newRow("two sizes")
+            << "<span style=\"font-size:20pt\">a<span style=\"font-size: 9.5pt\">b</span></span>" << 0.5
+            << "<span style=\"font-size:10.00pt\">a<span style=\"font-size: 4.75pt\">b</span></span>";
+        QTest::newRow("pixel sizes stay")
+            << "<span style=\"font-size:12px\">x</span>" << 0.5 << "<span style=\"font-size:12px\">x</span>";
+        QTest::newRow("plain") << "3. Connect USB cable" << 0.8 << "3. Connect USB cable";
+    }
+    void font_sizes_follow_a_window_scaled_to_fit()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, factor);
+        QFETCH(QString, fitted);
+        QCOMPARE(window_placement::scaled_font_sizes(text, factor), fitted);
     }
 
     void missing_status_text_is_fatal_data()

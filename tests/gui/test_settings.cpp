@@ -81,9 +81,10 @@ private slots:
         QCOMPARE(ids.mid(0, 14),
                  (QStringList{"2", "4", "5", "7a", "7b", "9", "8b2", "status_noDev", "status_devConn", "status_devRev",
                               "status_devRevUnknown", "app_name", "sim_mode", "debug_mode"}));
-        // The notice line and its texts follow the design's labels; none becomes a label.
+        // The notice line and its texts, and the words of the question before a write is
+        // stopped, follow the design's labels; none becomes a label.
         for (const QString& id : ids.mid(14)) {
-            QVERIFY2(id.startsWith("notice"), qPrintable(id));
+            QVERIFY2(id.startsWith("notice") || id.startsWith("stop_question"), qPrintable(id));
             QVERIFY(!gui.label(id)->create);
             QVERIFY(!gui.text(id).isEmpty());
         }

@@ -16,10 +16,11 @@ public:
         process_.waitForFinished(5000);
     }
 
-    // The display, as ":N"; empty when no server could be started.
-    QString start()
+    // The display, as ":N"; empty when no server could be started. `screen` is as Xvfb
+    // takes it (width x height x depth), `dpi` the resolution it reports.
+    QString start(const QString& screen = QStringLiteral("1280x800x24"), int dpi = 96)
     {
-        process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96",
+        process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-dpi", QString::number(dpi),
                                                 "-noreset", "-nolisten", "tcp"});
         if (!process_.waitForStarted(10000))
             return QString();

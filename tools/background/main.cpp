@@ -1,6 +1,7 @@
-// draw_background OUTPUT.jpg
+// draw_background OUTPUT.jpg [PIXEL_RATIO]
 //
-// Paints the upgrade window's 665 x 517 background: a Strobix flash unit seen from its
+// Paints the upgrade window's 665 x 517 background (PIXEL_RATIO times as many pixels in
+// each direction, for dense screens; 1 when not given): a Strobix flash unit seen from its
 // back, on a dark backdrop with a pale strip along the bottom, and writes it as a JPEG.
 // Everything is drawn from shapes (no fonts, no randomness), so every run writes the
 // same picture.
@@ -21,10 +22,13 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitWriteFailed = 1;
+constexpr int kMostPixelRatio = 4;
 
-QImage drawPicture()
+QImage drawPicture(int ratio)
 {
-    QImage picture(layout::kImageWidth, layout::kImageHeight, QImage::Format_RGB32);
+    // The shapes are laid out in window points; the painter maps them onto the pixels.
+    QImage picture(layout::kImageWidth * ratio, layout::kImageHeight * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     backdrop::draw(painter);
@@ -57,12 +61,13 @@ int main(int argc, char* argv[])
     // application object only tells Qt where its image format plugins are.
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: draw_background OUTPUT.jpg\n");
+    const int ratio = args.size() == 3 ? args.at(2).toInt() : 1;
+    if (args.size() < 2 || args.size() > 3 || ratio < 1 || ratio > kMostPixelRatio) {
+        std::fprintf(stderr, "usage: draw_background OUTPUT.jpg [PIXEL_RATIO]\n");
         return kExitUsage;
     }
     QString error;
-    if (!writeJpeg(drawPicture(), args.at(1), &error)) {
+    if (!writeJpeg(drawPicture(ratio), args.at(1), &error)) {
         std::fprintf(stderr, "draw_background: cannot write %s: %s\n", qPrintable(args.at(1)), qPrintable(error));
         return kExitWriteFailed;
     }

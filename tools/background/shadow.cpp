@@ -46,8 +46,13 @@ namespace shadow {
 
 void drawSoft(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal radius, const QColor& colour)
 {
-    const QSize size = painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : QSize();
+    // A picture drawn for a dense screen has more pixels than window points: the mask and
+    // the blur follow the pixels, so that the shadow is as smooth at 2x as at 1x.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size =
+        painter.device() ? QSize(painter.device()->width(), painter.device()->height()) * ratio : QSize();
     QImage mask(size, QImage::Format_Alpha8);
+    mask.setDevicePixelRatio(ratio);
     mask.fill(0);
     {
         QPainter maskPainter(&mask);
@@ -57,9 +62,10 @@ void drawSoft(QPainter& painter, const QPainterPath& shape, QPointF offset, qrea
         maskPainter.drawPath(shape.translated(offset));
     }
     // Each box pass spreads by its radius; three of them add up to about `radius`.
-    blurAlpha(mask, std::max(1, static_cast<int>(std::lround(radius / kBoxPasses))));
+    blurAlpha(mask, std::max(1, static_cast<int>(std::lround(radius * ratio / kBoxPasses))));
 
     QImage tinted(size, QImage::Format_ARGB32_Premultiplied);
+    tinted.setDevicePixelRatio(ratio);
     tinted.fill(QColor(colour.red(), colour.green(), colour.blue()));
     {
         QPainter tintPainter(&tinted);

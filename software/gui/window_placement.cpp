@@ -1,0 +1,54 @@
+#include "gui/window_placement.h"
+
+#include "gui/window_geometry.h"
+
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
+
+namespace window_placement {
+
+double fitting_scale(double resolution_scale, QRect available)
+{
+    if (available.isEmpty())
+        return resolution_scale;
+    const double fit = std::min(double(available.width()) / window_geometry::window_size.width(),
+                                double(available.height()) / window_geometry::window_size.height());
+    return std::min(resolution_scale, fit);
+}
+
+QRect placed(QSize size, int offset, QRect screen, QRect available)
+{
+    QRect window = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignTop, size, screen);
+    window.translate(0, offset);
+    if (available.isEmpty())
+        return window;
+    if (window.bottom() > available.bottom())
+        window.moveBottom(available.bottom());
+    if (window.right() > available.right())
+        window.moveRight(available.right());
+    // A window larger than the free area keeps its top-left corner in view.
+    if (window.top() < available.top())
+        window.moveTop(available.top());
+    if (window.left() < available.left())
+        window.moveLeft(available.left());
+    return window;
+}
+
+QString scaled_font_sizes(const QString& text, double factor)
+{
+    if (factor == 1.0)
+        return text;
+    static const QRegularExpression points(QStringLiteral("font-size\\s*:\\s*([0-9]+(?:\\.[0-9]+)?)pt"));
+    QString scaled;
+    int copied = 0;
+    for (auto it = points.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled += text.mid(copied, match.capturedStart(1) - copied);
+        scaled += QString::number(match.captured(1).toDouble() * factor, 'f', 2);
+        copied = match.capturedEnd(1);
+    }
+    return scaled + text.mid(copied);
+}
+
+}  // namespace window_placement

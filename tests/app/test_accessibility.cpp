@@ -1,0 +1,351 @@
+// What a screen reader hears of the tool: the built tool under a real X server with a
+// session D-Bus and the accessibility bus a desktop session has, against the simulated
+// unit, and a listener on that bus (atspi_listener.py) that prints every event and the
+// accessible tree.
+
+#include "support/child_process.h"
+#include "support/xvfb.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString title = QStringLiteral("Strobix Firmware Upgrade Tool");
+const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
+
+QString read_line(QProcess& process, int limit_ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.canReadLine() && waited.elapsed() < limit_ms)
+        process.waitForReadyRead(100);
+    return process.canReadLine() ? QString::fromUtf8(process.readLine()).trimmed() : QString();
+}
+
+// A session bus and, on it, the accessibility bus, announced on the X root window as a
+// desktop session announces it: Qt finds the bus there.
+class AccessibilityBus {
+public:
+    ~AccessibilityBus()
+    {
+        for (QProcess* process : {&launcher_, &session_}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+
+    bool start(const QString& display)
+    {
+        session_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        address_ = read_line(session_, 10000);
+        if (address_.isEmpty())
+            return false;
+        launcher_.setProcessEnvironment(environment(display));
+        launcher_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER), {"--launch-immediately"});
+        QString bus;
+        for (int i = 0; i < 50 && bus.isEmpty(); ++i) {
+            const ChildRun asked = run_child(QStringLiteral("dbus-send"),
+                                             {"--session", "--dest=org.a11y.Bus", "--print-reply=literal",
+                                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
+                                             {{"DBUS_SESSION_BUS_ADDRESS", address_}});
+            bus = asked.exit_code == 0 ? asked.out.trimmed() : QString();
+            if (bus.isEmpty())
+                QTest::qWait(100);
+        }
+        if (bus.isEmpty())
+            return false;
+        return run_child(QStringLiteral("xprop"), {"-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", bus},
+                         {{"DISPLAY", display}})
+                   .exit_code
+               == 0;
+    }
+
+    QProcessEnvironment environment(const QString& display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address_);
+        env.remove("QT_QPA_PLATFORM");
+        return env;
+    }
+    QString address() const { return address_; }
+
+private:
+    QProcess session_;
+    QProcess launcher_;
+    QString address_;
+};
+
+using Heard = QJsonObject;
+
+// The screen reader's ears: every event, in order, and the tree on request.
+class Listener {
+public:
+    ~Listener()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    bool start(const QProcessEnvironment& env)
+    {
+        process_.setProcessEnvironment(env);
+        process_.start(QStringLiteral(PYTHON), {QStringLiteral(ATSPI_LISTENER)});
+        return read_line(process_, 15000).contains("ready");
+    }
+
+    // Waits for an event that `matches`, heard since the last clear(); true when it came.
+    bool wait_for(const std::function<bool(const Heard&)>& matches, int limit_ms = 20000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            take();
+            for (const Heard& event : heard)
+                if (matches(event))
+                    return true;
+            if (waited.elapsed() > limit_ms)
+                return false;
+            process_.waitForReadyRead(100);
+        }
+    }
+
+    QList<Heard> tree()
+    {
+        process_.write("tree\n");
+        QList<Heard> objects;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 15000) {
+            const QString line = read_line(process_, 1000);
+            const Heard record = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (record.contains("tree_end"))
+                break;
+            if (record.contains("tree"))
+                objects << record;
+            else if (record.contains("event"))
+                heard << record;
+        }
+        return objects;
+    }
+
+    void clear()
+    {
+        take();
+        heard.clear();
+    }
+
+    // What was heard from the tool's window, one line each, for the test's log.
+    QStringList transcript() const
+    {
+        QStringList lines;
+        for (const Heard& e : heard)
+            lines << QStringLiteral("%1 [%2] \"%3\" %4 %5")
+                         .arg(e["event"].toString(), e["role"].toString(), e["name"].toString())
+                         .arg(e["detail1"].toInt())
+                         .arg(e["data"].isString() ? '"' + e["data"].toString() + '"' : QString());
+        return lines;
+    }
+
+    QList<Heard> heard;
+
+private:
+    void take()
+    {
+        while (process_.canReadLine()) {
+            const Heard record = QJsonDocument::fromJson(process_.readLine()).object();
+            if (record.contains("event"))
+                heard << record;
+        }
+    }
+
+    QProcess process_;
+};
+
+std::function<bool(const Heard&)> text_event(const QString& type, const QString& role, const QString& text)
+{
+    return [=](const Heard& e) {
+        return e["event"].toString() == type && e["role"].toString() == role
+               && (e["data"].toString() == text || e["name"].toString() == text
+                   || QRegularExpression(QRegularExpression::anchoredPattern(text))
+                          .match(e["name"].toString())
+                          .hasMatch());
+    };
+}
+
+std::function<bool(const Heard&)> state(const QString& change, const QString& role, int value)
+{
+    return [=](const Heard& e) {
+        return e["event"].toString() == "object:state-changed:" + change && e["role"].toString() == role
+               && e["detail1"].toInt() == value;
+    };
+}
+
+const Heard* find(const QList<Heard>& tree, const QString& role, const QString& name = QString())
+{
+    for (const Heard& object : tree)
+        if (object["role"].toString() == role && (name.isNull() || object["name"].toString() == name))
+            return &object;
+    return nullptr;
+}
+
+bool has_state(const Heard* object, const QString& state)
+{
+    return object && object->value("states").toVariant().toStringList().contains(state);
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private:
+    Xvfb xvfb;
+    QString display;
+    AccessibilityBus bus;
+    Listener listener;
+    QTemporaryDir tmp;
+    QTemporaryDir state_dir;
+    std::unique_ptr<QProcess> tool;
+
+    void configure(const QString& name)
+    {
+        QCOMPARE(run_child(QStringLiteral(SIMULATOR), {"--dfu-util-command", "setup_prepared_config", name},
+                           {{"DFU_UTIL_SIMULATOR_STATE", state_dir.path()}})
+                     .exit_code,
+                 0);
+    }
+
+    // Starts the tool against a unit in `configuration`; returns its tree once it is on
+    // the bus.
+    QList<Heard> start_tool(const QString& configuration, const QStringList& extra = {})
+    {
+        configure(configuration);
+        QProcessEnvironment env = Xvfb::tool_environment(display, tmp.path(), state_dir.path());
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        env.insert("DFU_UTIL_SIMULATOR_FAST", "1");
+        tool = std::make_unique<QProcess>();
+        tool->setProcessEnvironment(env);
+        tool->start(QStringLiteral(TOOL_EXECUTABLE), QStringList{"-s"} + extra);
+        for (int i = 0; i < 100; ++i) {
+            const QList<Heard> tree = listener.tree();
+            if (find(tree, "frame", title))
+                return tree;
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    void xdotool(const QStringList& keys)
+    {
+        const ChildRun found = run_child(QStringLiteral("xdotool"), {"search", "--sync", "--name", "^" + title + "$"},
+                                         {{"DISPLAY", display}});
+        const QString window = found.out.split('\n').value(0);
+        QVERIFY(!window.isEmpty());
+        QCOMPARE(run_child(QStringLiteral("xdotool"), QStringList{"windowfocus", "--sync", window, "key"} + keys,
+                           {{"DISPLAY", display}})
+                     .exit_code,
+                 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        display = xvfb.start();
+        QVERIFY2(!display.isEmpty(), "Xvfb is part of the set-up");
+        QVERIFY2(bus.start(display), "dbus-daemon, at-spi-bus-launcher and xprop are part of the set-up");
+        QVERIFY2(listener.start(bus.environment(display)), "python3-pyatspi is part of the set-up");
+    }
+
+    void init() { listener.clear(); }
+
+    void cleanup()
+    {
+        qInfo().noquote() << "heard:\n  " + listener.transcript().join("\n  ");
+        if (tool) {
+            tool->kill();
+            tool->waitForFinished();
+            tool.reset();
+        }
+    }
+
+    void every_part_has_its_role_and_name()
+    {
+        const QList<Heard> tree = start_tool("no_unit");
+        QVERIFY(find(tree, "frame", title));
+        const Heard* button = find(tree, "push button", "4. Click here to start upgrade");
+        QVERIFY(button);
+        QVERIFY(!has_state(button, "sensitive"));
+        QVERIFY(has_state(button, "showing"));
+        QVERIFY(find(tree, "status bar", cable_hint));
+        for (const char* step : {"1. Turn off the device", "3. Connect USB cable", "Simulator mode"})
+            QVERIFY2(find(tree, "label", step), step);
+        const Heard* notice = find(tree, "alert");
+        QVERIFY(notice);
+        QVERIFY(!has_state(notice, "showing"));
+        const Heard* bar = find(tree, "progress bar");
+        QVERIFY(bar);
+        QVERIFY(!has_state(bar, "showing"));
+    }
+
+    // From the unit found to the verdict, each change is heard: the status line and the
+    // notice without focus, the button when it is offered and taken, the bar by its words.
+    void an_upgrade_is_heard_from_start_to_verdict()
+    {
+        QVERIFY(!start_tool("no_unit").isEmpty());
+        configure("default");
+        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "status bar", "Connected to an M30.")));
+        QVERIFY(listener.wait_for(
+            text_event("object:text-changed:insert", "status bar", "Connected to an M30 with firmware version C1")));
+        QVERIFY(listener.wait_for(state("sensitive", "push button", 1)));
+        // The offered button has the keyboard: Return presses it.
+        xdotool({"Return"});
+        QVERIFY(listener.wait_for(state("focused", "push button", 1)));
+        QVERIFY(listener.wait_for(state("showing", "push button", 0)));
+        QVERIFY(listener.wait_for(state("focused", "progress bar", 1)));
+        QVERIFY(listener.wait_for(
+            text_event("object:property-change:accessible-name", "progress bar", "Upgrading firmware: writing \\d+%")));
+        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "alert",
+                                             "Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so "
+                                             "that the tool can check it.")));
+        QVERIFY(listener.wait_for(
+            text_event("object:property-change:accessible-name", "progress bar", "Done. Disconnect USB cable.")));
+        QVERIFY(listener.wait_for(
+            text_event("object:text-changed:insert", "status bar", "Connected to an M30 with firmware version C2")));
+        const QList<Heard> tree = listener.tree();
+        QVERIFY(find(tree, "progress bar", "Done. Disconnect USB cable."));
+        QVERIFY(!has_state(find(tree, "push button"), "showing"));
+    }
+
+    void a_notice_of_a_failure_is_an_alert()
+    {
+        QVERIFY(!start_tool("other_product").isEmpty());
+        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "alert",
+                                             "This unit is not a Strobix M30, so this tool cannot upgrade it.")));
+    }
+
+    void log_window_has_a_name()
+    {
+        QVERIFY(!start_tool("no_unit", {"-l"}).isEmpty());
+        xdotool({"ctrl+l"});
+        QList<Heard> tree;
+        for (int i = 0; i < 50 && !find(tree, "dialog", title + ": log"); ++i)
+            tree = listener.tree();
+        QVERIFY(find(tree, "dialog", title + ": log"));
+        QVERIFY(has_state(find(tree, "label", "Log messages"), "multi line"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

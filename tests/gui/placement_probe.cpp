@@ -1,0 +1,42 @@
+// Builds the main window from the carried settings on the display it is given and says
+// where it lies: "scale S", "window X Y W H", "available X Y W H", "picture NAME". With
+// a file name as argument it also saves what the window shows there, as PNG.
+
+#include "gui/main_window.h"
+#include "gui/main_window_factory.h"
+#include "gui/settings.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <cstdio>
+
+namespace {
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Settings::Settings settings;
+    settings.gui = Settings::make_GUI(QStringLiteral(":resources/settings_GUI.json"));
+    settings.desired_FW_type = Device::WREN;
+    settings.desired_FW_revision = QStringLiteral("C2");
+    MainWindow* window = MainWindow_factory(&settings, nullptr, false);
+    window->show();
+    QApplication::processEvents();
+    const QString picture =
+        QRegularExpression(QStringLiteral("resources/([^\"]+)\"")).match(window->styleSheet()).captured(1);
+    std::printf("scale %.4f\nwindow %s\navailable %s\npicture %s\n", window->scale,
+                qPrintable(rect_text(window->geometry())),
+                qPrintable(rect_text(QGuiApplication::primaryScreen()->availableGeometry())), qPrintable(picture));
+    if (app.arguments().size() > 1 && !window->grab().save(app.arguments().at(1), "PNG"))
+        return 1;
+    delete window;
+    return 0;
+}

@@ -1,0 +1,141 @@
+// The window on real X screens of several sizes and resolutions: it lies inside the
+// screen at every scale, at 96 dpi exactly where it always was, and on a 2x screen its
+// picture is as sharp as the screen allows.
+
+#include "support/child_process.h"
+#include "support/xvfb.h"
+
+#include <QImage>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+struct Placement {
+    double scale = 0;
+    QRect window;
+    QRect available;
+    QString picture;
+};
+
+QRect rect_from(const QString& text)
+{
+    const QStringList n = text.split(' ');
+    return n.size() == 4 ? QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()) : QRect();
+}
+
+Placement placement_on(const QString& display, const QString& picture_file = QString())
+{
+    QStringList arguments;
+    if (!picture_file.isEmpty())
+        arguments << picture_file;
+    const ChildRun probe =
+        run_child(QStringLiteral(PLACEMENT_PROBE), arguments,
+                  {{"DISPLAY", display}, {"QT_QPA_PLATFORM", QString()}, {"QT_FONT_DPI", QString()}});
+    Placement placed;
+    for (const QString& line : probe.out.split('\n')) {
+        const QString value = line.section(' ', 1);
+        if (line.startsWith("scale "))
+            placed.scale = value.toDouble();
+        else if (line.startsWith("window "))
+            placed.window = rect_from(value);
+        else if (line.startsWith("available "))
+            placed.available = rect_from(value);
+        else if (line.startsWith("picture "))
+            placed.picture = value;
+    }
+    if (placed.window.isNull())
+        qWarning().noquote() << probe.err;
+    return placed;
+}
+
+// How much detail a part of a picture holds: the mean squared difference of neighbouring
+// pixels' grey levels. A picture stretched from fewer pixels has less of it.
+double detail(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = area.top(); y < area.bottom(); ++y)
+        for (int x = area.left(); x < area.right(); ++x) {
+            const int here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y));
+            const int below = qGray(image.pixel(x, y + 1));
+            sum += (here - right) * (here - right) + (here - below) * (here - below);
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+}  // namespace
+
+class TestWindowOnScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lies_inside_the_screen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("scale");
+        // Where the window is at 96 dpi, or only the size it has (no position: -1).
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("96 dpi, 1280 x 800") << "1280x800x24" << 96 << 1.0 << QRect(308, 50, 665, 517);
+        // Centred, and moved up from 100 px below the top just enough to show its bottom.
+        QTest::newRow("192 dpi, 1920 x 1080") << "1920x1080x24" << 192 << 2.0 << QRect(295, 46, 1330, 1034);
+        // 1.5 times as large the window would be taller than the screen: scaled to fit.
+        QTest::newRow("144 dpi, 1366 x 768") << "1366x768x24" << 144 << 768 / 517.0 << QRect(-1, -1, 987, 768);
+        QTest::newRow("144 dpi, 1280 x 720") << "1280x720x24" << 144 << 720 / 517.0 << QRect(-1, -1, 926, 720);
+    }
+    void lies_inside_the_screen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, dpi);
+        QFETCH(double, scale);
+        QFETCH(QRect, expected);
+        Xvfb xvfb;
+        const QString display = xvfb.start(screen, dpi);
+        QVERIFY2(!display.isEmpty(), "Xvfb is part of the set-up");
+        const Placement placed = placement_on(display);
+        qInfo().noquote() << QStringLiteral("scale %1, window at %2,%3 size %4 x %5 on %6 x %7")
+                                 .arg(placed.scale)
+                                 .arg(placed.window.x())
+                                 .arg(placed.window.y())
+                                 .arg(placed.window.width())
+                                 .arg(placed.window.height())
+                                 .arg(placed.available.width())
+                                 .arg(placed.available.height());
+        QVERIFY(std::abs(placed.scale - scale) < 0.001);
+        QVERIFY2(placed.available.contains(placed.window), "the whole window is on the screen");
+        QCOMPARE(placed.window.size(), expected.size());
+        if (expected.x() >= 0)
+            QCOMPARE(placed.window, expected);
+        QCOMPARE(placed.picture, QString(scale > 1 ? "background@2x.jpg" : "background.jpg"));
+    }
+
+    // On a 2x screen the unit's artwork has the detail of a picture drawn for 2x, clearly
+    // more than the 1x picture stretched to the same size.
+    void artwork_is_sharp_on_a_2x_screen()
+    {
+        Xvfb xvfb;
+        const QString display = xvfb.start(QStringLiteral("1920x1080x24"), 192);
+        QVERIFY(!display.isEmpty());
+        QTemporaryDir dir;
+        const QString grab = dir.filePath("window.png");
+        QVERIFY(!placement_on(display, grab).window.isNull());
+        const QImage shown(grab);
+        QCOMPARE(shown.size(), QSize(1330, 1034));
+        const QImage stretched = QImage(QStringLiteral(":/resources/background.jpg"))
+                                     .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The unit's top with its lettering and its display, where no label lies.
+        const QRect artwork(2 * 240, 2 * 130, 2 * 220, 2 * 150);
+        const double sharp = detail(shown, artwork);
+        const double soft = detail(stretched, artwork);
+        qInfo().noquote() << QStringLiteral("detail at 2x: %1 drawn for 2x, %2 stretched from 1x").arg(sharp).arg(soft);
+        QVERIFY(sharp > 1.5 * soft);
+    }
+};
+
+QTEST_MAIN(TestWindowOnScreens)
+#include "test_window_on_screens.moc"
