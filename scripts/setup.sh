@@ -19,6 +19,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # the one code style
   clang-format
+  # the emulated unit: a USB test bed that the real dfu-util and libusb talk to
+  umockdev libumockdev-dev
 )
 
 missing=()

@@ -8,9 +8,19 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QProcess>
+#include <csignal>
 #include <cstdio>
+#include <sys/types.h>
 
 namespace {
+
+// The command ends with this program: a request to end it is passed on.
+volatile pid_t command_pid = 0;
+void pass_on(int signal)
+{
+    if (command_pid > 0)
+        kill(command_pid, signal);
+}
 
 struct IntOption {
     const char* name;
@@ -108,6 +118,9 @@ int main(int argc, char* argv[])
         fprintf(stderr, "emulated-unit: cannot start %s\n", qPrintable(command.first()));
         return 127;
     }
+    command_pid = pid_t(child.processId());
+    std::signal(SIGTERM, pass_on);
+    std::signal(SIGINT, pass_on);
     child.waitForFinished(-1);
     bus.inspect(port, [](const emulated::DfuseUnit& unit) {
         fprintf(stderr, "emulated unit: %d sectors erased, %d blocks written, left the bus %d times\n",

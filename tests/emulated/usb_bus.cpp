@@ -159,6 +159,11 @@ void UsbBus::plug_locked(int port, bool after_leaving)
                                .arg(QString::fromLatin1(DfuseUnit::descriptors().toHex()));
     {
         std::lock_guard<std::mutex> lock(testbed_mutex_);
+        // A unit that has just left may still be on the test bed.
+        const auto earlier = in_testbed_.find(port);
+        if (earlier != in_testbed_.end() && earlier->second)
+            umockdev_testbed_remove_device(testbed_, earlier->second->sysfs_path.toUtf8().constData());
+        in_testbed_[port] = presence.get();
         // The handler must be in place before the unit can be found.
         GError* error = nullptr;
         if (!umockdev_testbed_attach_ioctl(testbed_, presence->devnode.toUtf8().constData(), presence->handler,
@@ -223,18 +228,21 @@ void UsbBus::leave_locked(Presence* presence)
     Port& p = ports_.at(presence->port);
     if (p.presence.get() == presence)
         p.presence.reset();
-    const QString sysfs_path = presence->sysfs_path;
-    post(0, [this, sysfs_path] { remove_from_testbed(sysfs_path); });
+    const int port = presence->port;
+    post(0, [this, port, presence] { remove_from_testbed(port, presence); });
     if (presence->leaving && p.connection.come_back_after_ms >= 0) {
-        const int port = presence->port;
         post(p.connection.come_back_after_ms, [this, port] { plug_locked(port, true); });
     }
 }
 
-void UsbBus::remove_from_testbed(const QString& sysfs_path)
+void UsbBus::remove_from_testbed(int port, const Presence* presence)
 {
     std::lock_guard<std::mutex> lock(testbed_mutex_);
-    umockdev_testbed_remove_device(testbed_, sysfs_path.toUtf8().constData());
+    const auto current = in_testbed_.find(port);
+    if (current == in_testbed_.end() || current->second != presence)
+        return;
+    umockdev_testbed_remove_device(testbed_, presence->sysfs_path.toUtf8().constData());
+    current->second = nullptr;
 }
 
 int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)

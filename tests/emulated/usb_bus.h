@@ -80,7 +80,8 @@ private:
     void plug_locked(int port, bool after_leaving);
     // The unit leaves the bus at once; the test bed forgets it a moment later.
     void leave_locked(Presence* presence);
-    void remove_from_testbed(const QString& sysfs_path);
+    // Takes the device of `presence` off the test bed unless a newer one took its place.
+    void remove_from_testbed(int port, const Presence* presence);
     void post(int delay_ms, std::function<void()> task);
     void run_tasks();
 
@@ -89,6 +90,8 @@ private:
     mutable std::mutex mutex_;
     // The test bed itself is changed by one thread at a time, never by umockdev's own.
     std::mutex testbed_mutex_;
+    // Under testbed_mutex_: the presence whose device each port's sysfs entry is.
+    std::map<int, const Presence*> in_testbed_;
     std::map<int, Port> ports_;
     std::vector<std::shared_ptr<Presence>> presences_;
     int next_devnum_ = 10;
