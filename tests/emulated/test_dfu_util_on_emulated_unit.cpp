@@ -54,6 +54,7 @@ struct Held {
 }  // namespace
 
 enum class Setting {
+    no_unit,
     plain,
     two_units,
     serial_unreadable,
@@ -75,6 +76,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Setting>("setting");
+        QTest::newRow("list-no-unit") << "list-no-unit" << Setting::no_unit;
         QTest::newRow("list-one-unit") << "list-one-unit" << Setting::plain;
         QTest::newRow("list-two-units") << "list-two-units" << Setting::two_units;
         QTest::newRow("list-serial-unreadable") << "list-serial-unreadable" << Setting::serial_unreadable;
@@ -84,6 +86,7 @@ private slots:
         QTest::newRow("upload-otp-access-denied") << "upload-otp-access-denied" << Setting::no_access;
         QTest::newRow("upload-fw-info") << "upload-fw-info" << Setting::plain;
         QTest::newRow("download") << "download" << Setting::plain;
+        QTest::newRow("download-no-unit") << "download-no-unit" << Setting::no_unit;
         QTest::newRow("download-two-units") << "download-two-units" << Setting::two_units;
         QTest::newRow("download-write-error") << "download-write-error" << Setting::write_error;
         QTest::newRow("download-unit-vanishes") << "download-unit-vanishes" << Setting::vanishes;
@@ -116,7 +119,8 @@ private slots:
         Connection connection;
         connection.accessible = setting != Setting::no_access;
         UsbBus bus;
-        const int port = bus.add(std::make_shared<DfuseUnit>(identity, faults), connection);
+        const auto unit = std::make_shared<DfuseUnit>(identity, faults);
+        const int port = setting == Setting::no_unit ? 0 : bus.add(unit, connection);
         if (setting == Setting::two_units) {
             identity.serial = QStringLiteral("3276386C3337");
             bus.add(std::make_shared<DfuseUnit>(identity), connection);
@@ -154,16 +158,18 @@ private slots:
         QCOMPARE(run.exit_code, transcript(name, "exit").trimmed().toInt());
 
         const QByteArray image = file_bytes(carried_image);
-        const Held held = bus.inspect(port, [](const DfuseUnit& unit) {
-            return Held{unit.sectors_erased(), unit.blocks_written(), unit.leaves(), unit.flash()};
-        });
+        // Read under the bus's lock: its thread answered the unit's requests.
+        const auto hold = [](const DfuseUnit& u) {
+            return Held{u.sectors_erased(), u.blocks_written(), u.leaves(), u.flash()};
+        };
+        const Held held = port == 0 ? hold(*unit) : bus.inspect(port, hold);
         if (name == "download") {
             // 4 × 16 KB, 64 KB and five 128 KB sectors hold the image.
             QCOMPARE(held.sectors_erased, 10);
             QCOMPARE(held.blocks_written, (image.size() + 2047) / 2048);
             QCOMPARE(held.flash.left(image.size()), image);
             QCOMPARE(held.leaves, 1);
-        } else if (name.startsWith("download-") && setting != Setting::two_units) {
+        } else if (name.startsWith("download-")) {
             QCOMPARE(held.leaves, 0);
         }
         if (setting == Setting::write_error || setting == Setting::vanishes)

@@ -79,12 +79,12 @@ QByteArray older_firmware() { return file_bytes(older_wren_image()); }
 
 // As root, the tool's dfu-util runs would open any device node: without the capabilities
 // that override file permissions they are refused as a user without the udev rule is.
-void drop_permission_override()
+bool drop_permission_override()
 {
     if (geteuid() != 0)
-        return;
-    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        return true;
+    return prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
+           && prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
 }
 
 // Rising values, each with dfu-util's percentage in its text, ending at `last`.
@@ -257,7 +257,8 @@ void TestEmulatedUpgrade::notices_without_upgrade()
     switch (situation) {
     case Situation::no_access:
         connection.accessible = false;
-        drop_permission_override();
+        if (!drop_permission_override())
+            QSKIP("running as root without the right to give up capabilities");
         break;
     case Situation::unreadable: faults.otp_reads_failing = 1; break;
     case Situation::serial_unreadable: faults.serial_unreadable = true; break;
