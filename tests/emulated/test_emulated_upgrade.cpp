@@ -178,6 +178,7 @@ private slots:
     void unit_already_current();
     void notices_without_upgrade_data();
     void notices_without_upgrade();
+    void download_failed_data();
     void download_failed();
     void firmware_written_unit_stays_away();
     void one_byte_differs();
@@ -292,21 +293,70 @@ void TestEmulatedUpgrade::notices_without_upgrade()
     expect_no_unit();
 }
 
+enum class Break { write_error, status_silent, unplugged, unplugged_before_leave };
+Q_DECLARE_METATYPE(Break)
+
+void TestEmulatedUpgrade::download_failed_data()
+{
+    QTest::addColumn<Break>("fault");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("erased");
+    QTest::addColumn<int>("written");
+    QTest::newRow("write_error") << Break::write_error
+                                 << download_failed_notice("Failed to write whole chunk: -1 of 2048 bytes")
+                                 << image_sectors << 0;
+    QTest::newRow("status_silent") << Break::status_silent
+                                   << download_failed_notice("error get_status: LIBUSB_ERROR_TIMEOUT") << 0 << 0;
+    QTest::newRow("unplugged") << Break::unplugged
+                               << download_failed_notice("Error during special command \"SET_ADDRESS\" download")
+                               << image_sectors << 100;
+    // dfu-util fails, but only after saying that the whole file went in.
+    QTest::newRow("unplugged_before_leave") << Break::unplugged_before_leave << reconnect_notice << image_sectors << -1;
+}
+
 void TestEmulatedUpgrade::download_failed()
 {
+    QFETCH(Break, fault);
+    QFETCH(QString, notice);
+    QFETCH(int, erased);
+    QFETCH(int, written);
     Faults faults;
-    faults.write_error_at_block = 0;
+    faults.write_error_at_block = fault == Break::write_error ? 0 : -1;
+    faults.unplug_at_block = fault == Break::unplugged ? 100 : -1;
+    faults.unplug_before_leave = fault == Break::unplugged_before_leave;
     start(m30(older_firmware()), faults);
     expect_upgrade_offered(older_status);
+    // Armed now, so that the read-outs before have their answers.
+    bus->change(port, [&](DfuseUnit& u) { return u.faults().status_silent_once = fault == Break::status_silent; });
     click_install();
-    // The flash was erased before the first block failed: the unit's firmware is gone, and
-    // the upgrade is offered again with dfu-util's reason.
-    expect_upgrade_offered(QStringLiteral("Connected to an M30 with unknown firmware version."));
-    QCOMPARE(Screen::notice(), download_failed_notice("Failed to write whole chunk: -1 of 2048 bytes"));
-    QCOMPARE(sectors_erased(), image_sectors);
-    QCOMPARE(blocks_written(), 0);
-    QCOMPARE(unit([&](const DfuseUnit& u) { return u.flash().left(image.size()); }), QByteArray(image.size(), '\xFF'));
+    QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), notice, unit_timeout_ms);
+    QCOMPARE(sectors_erased(), erased);
+    QCOMPARE(blocks_written(), written < 0 ? image_blocks() : written);
     QCOMPARE(unit([](const DfuseUnit& u) { return u.leaves(); }), 0);
+    switch (fault) {
+    case Break::write_error:
+        // The flash was erased before the first block failed: the unit's firmware is gone,
+        // and the upgrade is offered again.
+        expect_upgrade_offered(QStringLiteral("Connected to an M30 with unknown firmware version."));
+        QCOMPARE(unit([&](const DfuseUnit& u) { return u.flash().left(image.size()); }),
+                 QByteArray(image.size(), '\xFF'));
+        break;
+    case Break::status_silent:
+        // Nothing was erased or written: the unit runs its old firmware still.
+        expect_upgrade_offered(older_status);
+        break;
+    case Break::unplugged: expect_no_unit(); break;
+    case Break::unplugged_before_leave:
+        // Every byte went in before the unit dropped off: plugged in again, it is verified.
+        expect_no_unit();
+        QVERIFY(holds_the_image());
+        bus->plug(port);
+        expect_verified();
+        QCOMPARE(Screen::notice(), QString());
+        break;
+    }
+    if (fault != Break::unplugged_before_leave)
+        QCOMPARE(Screen::notice(), notice);
 }
 
 void TestEmulatedUpgrade::firmware_written_unit_stays_away()
