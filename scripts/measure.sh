@@ -120,7 +120,6 @@ echo "returning unit is seen up to half a second late, and the scans and reads i
 
 echo "== one upgrade against the emulated unit (real-device mode, its own dfu-util 0.11; fastest of ${EMULATED_RUNS:=3})"
 emulated=$PWD/build/bin/emulated-unit
-dfu_util=${DFU_UTIL:-/usr/bin/dfu-util}
 come_back_ms=${EMULATED_COME_BACK_MS:-1000}
 tool_args=()
 tool_best=""
@@ -132,6 +131,10 @@ for _ in $(seq "$EMULATED_RUNS"); do
   wait_for_log "SM_B: /sig_FwMatches"
   took=$(awk -v a="$(log_time "Install clicked")" -v b="$(log_time "SM_B: /sig_FwMatches")" \
     'BEGIN { printf "%d", (b - a) * 1000 }')
+  # The direct runs use the very dfu-util and libusb the tool extracted.
+  extracted=$(dirname "$(find "$work/tmp" -name dfu-util | head -n1)")
+  mkdir -p "$work/embedded"
+  cp "$extracted"/dfu-util "$extracted"/libusb* "$work/embedded/"
   stop_tool
   if [ -z "$tool_best" ] || [ "$took" -lt "$tool_best" ]; then tool_best=$took; fi
 done
@@ -159,7 +162,7 @@ echo "$(( (t1 - t0) + (t3 - t2) )) $((t2 - t1))"
 RUNS
 runs="" away=""
 for _ in $(seq "$EMULATED_RUNS"); do
-  read -r r a < <("$emulated" --come-back-after "$come_back_ms" -- bash "$work/direct.sh" "$dfu_util" \
+  read -r r a < <("$emulated" --come-back-after "$come_back_ms" -- bash "$work/direct.sh" "$work/embedded/dfu-util" \
     "$work/firmware.bin" "$work" 2>/dev/null)
   if [ -z "$runs" ] || [ $((r + a)) -lt $((runs + away)) ]; then runs=$r away=$a; fi
 done
@@ -170,4 +173,3 @@ awk -v r="$runs" -v a="$away" -v t="$tool_best" 'BEGIN {
   printf "added by the tool         %.2f s\n", (t - r - a) / 1000 }'
 echo "Against the emulated unit every USB request of dfu-util goes through umockdev's socket:"
 echo "the download's 2000 small requests take about a second even with the unit at full speed."
-echo "The difference to the direct runs is within what two runs of the same thing differ by."
