@@ -17,7 +17,6 @@
 #include "support/window_screen.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QtTest>
 #include <atomic>
 #include <linux/capability.h>
@@ -485,6 +484,13 @@ void TestEmulatedUpgrade::stopped_during_the_write()
     QTimer::singleShot(300, [] {
         QWidget* target = QApplication::activeModalWidget();
         QTest::keyClick(target ? target : mainWindow.data(), Qt::Key_S, Qt::AltModifier);
+    });
+    // A question that did not take Alt+S goes away, so that the case fails instead of waiting.
+    QTimer::singleShot(2300, [] {
+        if (QWidget* still_asking = QApplication::activeModalWidget()) {
+            qWarning("the question was not answered by Alt+S");
+            still_asking->close();
+        }
     });
     QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(sm_A->isFinished(), 5000);
