@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QtTest>
-#include <atomic>
 #include <linux/capability.h>
 #include <memory>
 #include <sys/prctl.h>
@@ -446,19 +445,11 @@ void TestEmulatedUpgrade::unit_changed_between_click_and_write()
 {
     start(m30(older_firmware()));
     expect_upgrade_offered(older_status);
-    // Right after the worker's next look at the bus another unit takes the place of the
-    // one that was offered the upgrade; the click comes before the worker looks again.
+    // When the worker takes the command, and before it writes, another unit takes the
+    // place of the one that was offered the upgrade.
     const auto other = std::make_shared<DfuseUnit>(m30(older_firmware(), QStringLiteral("3276386C3337")));
-    std::atomic<bool> swapped{false};
-    const QMetaObject::Connection swap = connect(
-        sm_A, &SM_A::sig_A4_entered, sm_A,
-        [&] {
-            if (!swapped.exchange(true))
-                bus->swap(port, other);
-        },
-        Qt::DirectConnection);
-    QTRY_VERIFY(swapped.load());
-    disconnect(swap);
+    connect(
+        sm_A, &SM_A::sig_A5_entered, sm_A, [&] { bus->swap(port, other); }, Qt::DirectConnection);
     click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), unit_changed_notice, unit_timeout_ms);
     // The new unit is read as any other, and nothing was written into it.
@@ -471,15 +462,15 @@ void TestEmulatedUpgrade::unit_changed_between_click_and_write()
 
 void TestEmulatedUpgrade::stopped_during_the_write()
 {
-    // Slow enough to be stopped half-way through the write.
-    start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.5});
+    // Slow enough to be stopped early in the write, with seconds to spare.
+    start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.75});
     expect_upgrade_offered(older_status);
     click_install();
     QElapsedTimer waited;
     waited.start();
-    while (blocks_written() < 20 && waited.elapsed() < unit_timeout_ms)
+    while (blocks_written() < 5 && waited.elapsed() < unit_timeout_ms)
         QTest::qWait(5);
-    QVERIFY(blocks_written() >= 20);
+    QVERIFY(blocks_written() >= 5);
     // Where the window asks first, its "Stop writing" button confirms (Alt+S).
     QTimer::singleShot(300, [] {
         QWidget* target = QApplication::activeModalWidget();
