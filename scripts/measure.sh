@@ -4,7 +4,9 @@
 #   - CPU share while it scans with no unit: the tool itself, and its dfu-util -l runs,
 #   - peak memory,
 #   - one simulated upgrade in fast mode from the click to the verdict, against the sum
-#     of the same dfu-util runs made directly, and what the tool adds to them.
+#     of the same dfu-util runs made directly, and what the tool adds to them,
+#   - the same for one upgrade in real-device mode against the emulated unit (the tool's
+#     own dfu-util 0.11 and libusb; the unit as fast as possible, back 1 s after leaving).
 # Runs the tool under its own Xvfb; needs Xvfb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -115,3 +117,59 @@ awk -v r="$runs" -v a="$away" -v c="$clicked" -v v="$verdict" 'BEGIN {
   printf "added by the tool         %.2f s\n", (v - c) - (r + a) / 1000 }'
 echo "What the tool adds is its rhythm: a scan every 0.5 s while no unit is there, so the"
 echo "returning unit is seen up to half a second late, and the scans and reads it makes."
+
+echo "== one upgrade against the emulated unit (real-device mode, its own dfu-util 0.11; fastest of ${EMULATED_RUNS:=3})"
+emulated=$PWD/build/bin/emulated-unit
+come_back_ms=${EMULATED_COME_BACK_MS:-1000}
+tool_args=()
+tool_best=""
+for _ in $(seq "$EMULATED_RUNS"); do
+  start_tool "$emulated" --come-back-after "$come_back_ms" --
+  wait_for_log "SM_B: entered B2"
+  window=$(xdotool search --sync --name "^$title\$" | head -n1)
+  xdotool mousemove --window "$window" 332 437 click 1
+  wait_for_log "SM_B: /sig_FwMatches"
+  took=$(awk -v a="$(log_time "Install clicked")" -v b="$(log_time "SM_B: /sig_FwMatches")" \
+    'BEGIN { printf "%d", (b - a) * 1000 }')
+  # The direct runs use the very dfu-util and libusb the tool extracted.
+  extracted=$(dirname "$(find "$work/tmp" -name dfu-util | head -n1)")
+  mkdir -p "$work/embedded"
+  cp "$extracted"/dfu-util "$extracted"/libusb* "$work/embedded/"
+  stop_tool
+  if [ -z "$tool_best" ] || [ "$took" -lt "$tool_best" ]; then tool_best=$took; fi
+done
+awk -v t="$tool_best" 'BEGIN { printf "tool: click to verdict    %.2f s\n", t / 1000 }'
+
+# The same dfu-util runs against a unit of the same kind, made directly.
+cat >"$work/direct.sh" <<'RUNS'
+set -eu
+dfu_util=$1 image=$2 work=$3
+now_ms() { local micro=${EPOCHREALTIME/[.,]/}; echo $((10#$micro / 1000)); }
+run() { "$dfu_util" "$@" >/dev/null 2>&1; }
+t0=$(now_ms)
+run -d 0483 -a 0 -s 0x08000000:leave -D "$image"
+t1=$(now_ms)
+until "$dfu_util" -d 0483 -l 2>/dev/null | grep -q '^Found DFU'; do sleep 0.02; done
+t2=$(now_ms)
+run -d 0483 -l
+rm -f "$work"/*.out
+run -d 0483 -a 2 -s 0x1FFF7800:512 -U "$work/otp.out"
+run -d 0483 -a 0 -s 0x08000000:2048 -U "$work/info.out"
+run -d 0483 -a 0 -s "0x08000000:$(stat -c %s "$image")" -U "$work/flash.out"
+t3=$(now_ms)
+cmp -s "$image" "$work/flash.out" || echo "measure: the direct read-back differs" >&2
+echo "$(( (t1 - t0) + (t3 - t2) )) $((t2 - t1))"
+RUNS
+runs="" away=""
+for _ in $(seq "$EMULATED_RUNS"); do
+  read -r r a < <("$emulated" --come-back-after "$come_back_ms" -- bash "$work/direct.sh" "$work/embedded/dfu-util" \
+    "$work/firmware.bin" "$work" 2>/dev/null)
+  if [ -z "$runs" ] || [ $((r + a)) -lt $((runs + away)) ]; then runs=$r away=$a; fi
+done
+awk -v r="$runs" -v a="$away" -v t="$tool_best" 'BEGIN {
+  printf "direct: dfu-util runs     %.2f s (download, list, three read-outs)\n", r / 1000
+  printf "        unit away         %.2f s (after leave, until listed again)\n", a / 1000
+  printf "        together          %.2f s\n", (r + a) / 1000
+  printf "added by the tool         %.2f s\n", (t - r - a) / 1000 }'
+echo "Against the emulated unit every USB request of dfu-util goes through umockdev's socket:"
+echo "the download's 2000 small requests take about a second even with the unit at full speed."

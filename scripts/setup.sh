@@ -21,6 +21,8 @@ packages=(
   clang-format
   # what a screen reader hears: a session bus, the accessibility bus and a listener on it
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi x11-utils
+  # the emulated unit: a USB test bed that the real dfu-util and libusb talk to
+  umockdev libumockdev-dev
 )
 
 missing=()

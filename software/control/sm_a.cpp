@@ -174,6 +174,13 @@ SM_A::State SM_A::state_A2()
         emit sig_DeviceError(result.output);
         return State::A7;
     }
+    // Without its firmware information the unit was not read either: offering the upgrade
+    // for an "unknown" firmware would hide that, also from a unit that was just written.
+    if (device_info.FW_info_read_failure) {
+        emit sig_DeviceReadFailed(*device_info.FW_info_read_failure);
+        emit sig_DeviceError(result.output);
+        return State::A7;
+    }
     emit sig_DevConnInfo(device_info);
     emit sig_DevConn();
     return State::A4;

@@ -10,6 +10,21 @@
 
 namespace DFU {
 
+namespace {
+
+// Reads the unit's firmware information block into `info` (the empty one when the
+// read-out fails); the run tells how the read-out went.
+CommandResult read_FW_Info_into(Device::FW_Info* info)
+{
+    const QString path = Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin);
+    support_misc::ensure_file_is_deleted(path);
+    const CommandResult run = run_command(CmdID::upload_FW_info, {path});
+    *info = run.exit_code == 0 ? Device::make_FW_Info(path) : Device::FW_Info();
+    return run;
+}
+
+}  // namespace
+
 DeviceInfo::operator QString() const
 {
     if (!valid)
@@ -19,7 +34,7 @@ DeviceInfo::operator QString() const
 
 QDebug operator<<(QDebug debug, const DeviceInfo& info) { return support_misc::write_unquoted(debug, info); }
 
-CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info)
+CommandResult read_device_info(DeviceItem const*, DeviceInfo* info)
 {
     const QString otp_path = Files::path_in_external_dir(Files::uploaded_OTP_fileName_bin);
     support_misc::ensure_file_is_deleted(otp_path);
@@ -34,7 +49,10 @@ CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info)
     info->valid = true;
     qInfo() << QString(info->OTP_info);
 
-    info->FW_info = read_FW_Info(item);
+    const CommandResult FW_info_run = read_FW_Info_into(&info->FW_info);
+    info->FW_info_read_failure.reset();
+    if (FW_info_run.exit_code != 0)
+        info->FW_info_read_failure = failure_of(FW_info_run);
     // The firmware belongs to the unit when both name the same product.
     const bool accepted = info->FW_info.info == info->OTP_info.info || (info->OTP_info.blank && have_service_build());
     if (accepted) {
@@ -53,11 +71,9 @@ CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info)
 
 Device::FW_Info read_FW_Info(DeviceItem const*)
 {
-    const QString path = Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin);
-    support_misc::ensure_file_is_deleted(path);
-    if (run_command(CmdID::upload_FW_info, {path}).exit_code != 0)
-        return Device::FW_Info();
-    return Device::make_FW_Info(path);
+    Device::FW_Info info;
+    read_FW_Info_into(&info);
+    return info;
 }
 
 Device::FW_Info read_FW_Info_from_desired_FW()

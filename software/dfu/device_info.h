@@ -9,6 +9,7 @@
 #include "dfu/scan.h"
 
 #include <QString>
+#include <optional>
 
 class QDebug;
 
@@ -22,6 +23,9 @@ struct DeviceInfo {
     Device::OTP_Info OTP_info;
     Device::FW_Info FW_info;
     Device::Type type = Device::invalid;
+    // Why the firmware information block could not be read, when its read-out failed:
+    // the unit is then as unread as one whose product record could not be read.
+    std::optional<Failure> FW_info_read_failure;
 
     operator QString() const;
 };

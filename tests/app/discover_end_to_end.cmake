@@ -3,8 +3,12 @@ cmake_minimum_required(VERSION 3.16)
 # Lists the end-to-end cases for CTest from the test program's own table: one case per
 # test function, or per row of its data table, each run in a process of its own. Run
 # after the program is built:
-#   cmake -D TEST_EXECUTABLE=... -D OUTPUT=... -D SLOW_CASES=... -P discover_end_to_end.cmake
+#   cmake -D TEST_EXECUTABLE=... -D OUTPUT=... -D SLOW_CASES=... [-D LABEL=...] -P discover_end_to_end.cmake
 # SLOW_CASES names the cases (function or function:row) that wait out a 30-second limit.
+# LABEL (default end_to_end) is the cases' CTest label and the start of their names.
+if(NOT LABEL)
+  set(LABEL end_to_end)
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ${TEST_EXECUTABLE} -datatags
   OUTPUT_VARIABLE listing
@@ -32,10 +36,10 @@ foreach(line IN LISTS lines)
     string(APPEND case ":${row}")
   endif()
   list(APPEND found ${case})
-  string(REPLACE ":" "_" name "end_to_end_${case}")
-  set(labels end_to_end)
+  string(REPLACE ":" "_" name "${LABEL}_${case}")
+  set(labels ${LABEL})
   if(case IN_LIST SLOW_CASES)
-    set(labels "end_to_end\\;slow")
+    set(labels "${LABEL}\\;slow")
   endif()
   string(APPEND script "add_test(${name} \"${TEST_EXECUTABLE}\" \"${case}\")\n")
   string(APPEND script "set_tests_properties(${name} PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen\\;QT_FONT_DPI=96\""

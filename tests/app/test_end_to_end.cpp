@@ -13,6 +13,7 @@
 #include "gui/progress_bar.h"
 #include "simulation/simulator.h"
 #include "support/log_capture.h"
+#include "support/window_screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,24 +26,6 @@
 namespace {
 
 const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
-
-// What a person sees: the status line's words, the bar and the install button.
-struct Screen {
-    static QString status()
-    {
-        return QTextDocumentFragment::fromHtml(mainWindow->statusLabel->text()).toPlainText().trimmed();
-    }
-    static bool bar_shown() { return !mainWindow->progressBar->isHidden(); }
-    static QString bar_format() { return mainWindow->progressBar->format(); }
-    static int bar_value() { return mainWindow->progressBar->value(); }
-    static bool button_enabled() { return mainWindow->installButton->isEnabled(); }
-    // The notice line's words, or nothing while it is hidden.
-    static QString notice()
-    {
-        const QLabel* label = mainWindow->noticeLabel;
-        return label->isHidden() ? QString() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-    }
-};
 
 void configure(const QString& name) { QCOMPARE(simulator::sim_setup_prepared_config(name), 0); }
 
@@ -74,31 +57,6 @@ QString wedged_write()
     const qint64 size = QFileInfo(Files::path_in_external_dir(Files::desired_FW_fileName_bin)).size();
     return QStringLiteral("Upgrading firmware: writing %1%").arg(100 * (size * 10 / 25) / size);
 }
-
-// What the bar showed each time its value changed: the value and the bar's text.
-class BarSteps : public QObject {
-public:
-    BarSteps()
-    {
-        connect(mainWindow->progressBar, &QProgressBar::valueChanged, this,
-                [this](int value) { steps << qMakePair(value, Screen::bar_format()); });
-    }
-    // The steps whose text matches `pattern`, in order, and where the first one stands.
-    QList<QPair<int, QString>> matching(const QString& pattern, int* first_at = nullptr) const
-    {
-        const QRegularExpression re(pattern);
-        QList<QPair<int, QString>> found;
-        for (int i = 0; i < steps.size(); ++i) {
-            if (!re.match(steps[i].second).hasMatch())
-                continue;
-            if (found.isEmpty() && first_at)
-                *first_at = i;
-            found << steps[i];
-        }
-        return found;
-    }
-    QList<QPair<int, QString>> steps;
-};
 
 // Rising values, each with dfu-util's percentage in its text, ending at `last`.
 void expect_real_progress(const QList<QPair<int, QString>>& steps, const QPair<int, QString>& last)

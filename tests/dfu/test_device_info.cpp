@@ -115,6 +115,8 @@ void TestDeviceInfo::reading()
     if (!accepted)
         QVERIFY(!info.FW_info.valid);
     QCOMPARE(unit.calls().size(), 2);
+    // A firmware information that could not be read is told from one that does not match.
+    QCOMPARE(bool(info.FW_info_read_failure), !failing_region.isEmpty());
     QVERIFY(unit.calls()[1].contains("0x08000000:2048 -U "
                                      + Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin)));
 }
