@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 find software tools tests \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
   | xargs -0 clang-format --dry-run -Werror
-echo "format: every file keeps the code style"
+echo "format: every file keeps the code style ($(clang-format --version | sed -n "s/.*version \([0-9.]*\).*/clang-format \1/p"))"
