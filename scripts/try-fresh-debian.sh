@@ -190,16 +190,18 @@ log_dir=$dir/logs
 mkdir -p "$log_dir"
 note "commit $commit, roots in $dir, $(nproc) cores"
 
-note "the Debian package, built here ($(. /etc/os-release && echo "$PRETTY_NAME"))"
 start=$SECONDS
 if [ -n "${TRY_FRESH_PACKAGE:-}" ]; then
   deb=$(realpath "$TRY_FRESH_PACKAGE")
+  note "the Debian package: $deb"
 else
+  # shellcheck source=/dev/null
+  note "the Debian package, built here ($(. /etc/os-release && echo "$PRETTY_NAME"))"
   bash "$source_dir/scripts/package.sh" | tee "$log_dir/package.log"
   deb=$source_dir/$(sed -n 's/^package.sh: //p' "$log_dir/package.log" | tail -n 1)
+  record "package built here" $((SECONDS - start)) ok
 fi
 [ -f "$deb" ] || { echo "try-fresh: no package at $deb" >&2; exit 1; }
-record "package built here" $((SECONDS - start)) ok
 
 note "bare $release (debootstrap minbase)"
 start=$SECONDS
