@@ -42,8 +42,8 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS="quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
-if [ -x /usr/bin/llvm-symbolizer-14 ]; then
-  export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+if symbolizer=$(command -v llvm-symbolizer); then
+  export ASAN_SYMBOLIZER_PATH=$symbolizer
 fi
 # The decoders need no display; should Qt ever want a platform, it gets one without.
 export QT_QPA_PLATFORM=offscreen

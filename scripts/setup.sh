@@ -13,8 +13,9 @@ packages=(
   python3 python3-fonttools fonts-inter
   # running the window without a desktop, driving it and looking at it
   xvfb xauth imagemagick fontconfig xdotool libx11-dev
-  # fuzzing: clang with libFuzzer and the sanitizers' runtimes, llvm-symbolizer for their reports
-  clang libclang-rt-14-dev llvm-14
+  # fuzzing: clang with libFuzzer and the sanitizers' runtimes, llvm-symbolizer for their
+  # reports; the release's default version (14 on Debian 12, 19 on Debian 13)
+  clang libclang-rt-dev llvm
   # the Debian package: CPack's dependency list (dpkg-shlibdeps, file) and its checks
   dpkg-dev file lintian desktop-file-utils appstream
   # the one code style

@@ -4,7 +4,7 @@
 
 using Notice = NoticeBoard::Notice;
 
-NoticeBoard::NoticeBoard(std::function<void(const Shown&)> changed) : changed_(std::move(changed)) { }
+NoticeBoard::NoticeBoard(std::function<void(const Shown&)> changed) : changed_(std::move(changed)) {}
 
 QString NoticeBoard::settings_id(Notice notice)
 {

@@ -42,7 +42,7 @@ Command command_for(CmdID id)
 // One running process: what it wrote so far, handed on line by line as it arrives.
 class Run {
 public:
-    Run(QProcess& process, RunObserver* observer) : process_(process), observer_(observer) { }
+    Run(QProcess& process, RunObserver* observer) : process_(process), observer_(observer) {}
 
     // Waits for the process to end, at most `limit_ms` (negative: no limit).
     Wait wait_for_finish(int limit_ms)

@@ -16,9 +16,9 @@ public:
     // One line as it arrives, without its ending; never empty.
     virtual void line(Stream stream, const QString& text) = 0;
     // Called at least every 50 ms while the run goes on, so that silence can be noticed.
-    virtual void still_running() { }
+    virtual void still_running() {}
     // Called once the run has ended, after its last lines.
-    virtual void finished() { }
+    virtual void finished() {}
 };
 
 }  // namespace DFU

@@ -243,7 +243,7 @@ namespace {
 // Notes every line, and answers the first one as the fixture waits for.
 class LineLog : public DFU::RunObserver {
 public:
-    explicit LineLog(QString go) : go_(std::move(go)) { }
+    explicit LineLog(QString go) : go_(std::move(go)) {}
     void line(DFU::Stream stream, const QString& text) override
     {
         seen << qMakePair(stream, text);

@@ -19,7 +19,7 @@ namespace {
 // The file's mode bits as the file system holds them.
 unsigned mode_of(const QString& path)
 {
-    struct stat st { };
+    struct stat st = {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 

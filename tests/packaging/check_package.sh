@@ -97,6 +97,17 @@ check_lintian() {
   lintian --display-info --display-experimental --pedantic --show-overrides --fail-on error,warning "$package"
 }
 
+# appstreamcli's findings (lines "E: ", "W: ", "I: ", "P: ") in its output. AppStream 1.0
+# made <developer> the place of the developer's name and deprecated <developer_name>;
+# Debian 12's appstreamcli (0.16) predates the tag and calls it unknown: on a validator
+# before 1.0 that one finding is not a fault, every other one is.
+appstream_findings() {
+  local major
+  major=$(appstreamcli --version | grep -Eo '[0-9]+\.[0-9]+' | head -n 1)
+  major=${major%%.*}
+  grep '^[EWIP]:' <<<"$1" | if [ "$major" -lt 1 ]; then grep -v ': unknown-tag developer$'; else cat; fi || true
+}
+
 check_metadata() {
   unpack "$(the_package "$1")"
   local desktop metainfo out
@@ -110,10 +121,10 @@ check_metadata() {
   # Plain, and across the whole tree (desktop entry, metadata and icons agree).
   out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
   printf '%s\n' "$out"
-  if grep -q '^[EWIP]:' <<<"$out"; then fail "appstreamcli validate: $out"; fi
+  [ -z "$(appstream_findings "$out")" ] || fail "appstreamcli validate: $out"
   out=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
   printf '%s\n' "$out"
-  if grep -q '^[EWIP]:' <<<"$out"; then fail "appstreamcli validate-tree: $out"; fi
+  [ -z "$(appstream_findings "$out")" ] || fail "appstreamcli validate-tree: $out"
 
   # The entry starts the installed executable and shows the installed icon.
   local id

@@ -11,7 +11,7 @@ constexpr int suffixSize = 16;
 // Reads little-endian fields in order and remembers if any ran past the end.
 class Reader {
 public:
-    Reader(const QByteArray& bytes, int end) : bytes_(bytes), end_(end) { }
+    Reader(const QByteArray& bytes, int end) : bytes_(bytes), end_(end) {}
 
     QByteArray take(int count)
     {
