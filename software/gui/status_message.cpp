@@ -19,7 +19,7 @@ Urgency urgency_of(const QObject* object) { return Urgency(object->property(urge
 // event refers to.
 class StatusMessageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit StatusMessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) { }
+    explicit StatusMessageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
 
     QAccessible::Role role() const override
     {
@@ -40,16 +40,16 @@ public:
 
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
+    void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return words().mid(start, end - start); }
     int characterCount() const override { return words().size(); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
+    void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override
     {
         *start = *end = offset;
