@@ -5,10 +5,5 @@
 # write and comes back into it by itself a few seconds later. With the log window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run: no display found; using Qt's offscreen platform (the window is invisible, the log shows the tool at work)"
-  export QT_QPA_PLATFORM=offscreen
-fi
+source scripts/prepare-to-run.sh
 exec build/bin/emulated-unit --time-scale 1 --come-back-after "${COME_BACK_MS:-4000}" -- build/bin/strobix-upgrade -l "$@"

@@ -14,6 +14,7 @@
 #include "simulation/simulator.h"
 #include "support/log_capture.h"
 #include "support/window_screen.h"
+#include "support/window_words.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,32 +24,13 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
-namespace {
+using namespace window_words;
 
-const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
+namespace {
 
 void configure(const QString& name) { QCOMPARE(simulator::sim_setup_prepared_config(name), 0); }
 
 constexpr int unit_timeout_ms = 20000;
-
-// The notices of the default settings file, word for word.
-const QString no_access_notice = QStringLiteral(
-    "A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule "
-    "(see the README), then reconnect the unit.");
-const QString reconnect_notice = QStringLiteral(
-    "Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.");
-const QString differs_notice = QStringLiteral(
-    "The firmware read back from the unit differs from the carried one. Click the button to upgrade again.");
-QString unreadable_notice(const QString& reason)
-{
-    return QStringLiteral("A unit was found but could not be read (%1). Disconnect it and start again from step 1.")
-        .arg(reason);
-}
-QString download_failed_notice(const QString& reason)
-{
-    return QStringLiteral("The upgrade did not complete (%1). Click the button to try again.").arg(reason);
-}
-const QString other_product_notice = QStringLiteral("This unit is not a Strobix M30, so this tool cannot upgrade it.");
 
 // What the bar says where the "wedged" unit's download stops: the simulator draws 25
 // steps of the carried image and stops after the tenth.
@@ -86,30 +68,7 @@ private:
         QVERIFY(mainWindow);
         QTRY_VERIFY(sm_B->isRunning());
     }
-    void click_install()
-    {
-        QVERIFY(Screen::button_enabled());
-        QTest::mouseClick(mainWindow->installButton, Qt::LeftButton);
-    }
-    void expect_no_unit()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), cable_hint, unit_timeout_ms);
-        QVERIFY(!Screen::button_enabled());
-        QVERIFY(!Screen::bar_shown());
-    }
-    void expect_upgrade_offered(const QString& status)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), status, unit_timeout_ms);
-        QTRY_VERIFY(Screen::button_enabled());
-        QVERIFY(!Screen::bar_shown());
-    }
-    void expect_verified(const QString& status)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("Done. Disconnect USB cable."), unit_timeout_ms);
-        QVERIFY(Screen::bar_shown());
-        QCOMPARE(Screen::bar_value(), mainWindow->progressBar->maximum());
-        QCOMPARE(Screen::status(), status);
-    }
+    const Person person{unit_timeout_ms};
 
 private slots:
     void cleanup()
@@ -155,19 +114,19 @@ void TestEndToEnd::happy_path()
     QFETCH(bool, erases);
     qputenv("DFU_UTIL_SIMULATOR_DIALECT", dialect);
     start("no_unit");
-    expect_no_unit();
+    person.expect_no_unit();
     configure("plug");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
 
     const BarSteps bar;
     const LogCapture log;
-    click_install();
+    person.click_install();
     QTRY_VERIFY(Screen::bar_format().startsWith(QStringLiteral("Upgrading firmware")));
     QVERIFY(Screen::bar_shown());
     // The unit leaves its bootloader to start the new firmware...
-    expect_no_unit();
+    person.expect_no_unit();
     // ...and comes back into it, so the tool reads it back and compares.
-    expect_verified("Connected to an M30 with firmware version C2");
+    person.expect_verified("Connected to an M30 with firmware version C2");
     QVERIFY(!Screen::button_enabled());
     // While the unit was away the window asked for it; verified, it says nothing more.
     QCOMPARE(log.starting_with("Notice:"), QStringList{"Notice: " + reconnect_notice});
@@ -198,7 +157,7 @@ void TestEndToEnd::happy_path()
 void TestEndToEnd::unit_with_current_firmware()
 {
     start("current_fw");
-    expect_verified("Connected to an M30 with firmware version C2");
+    person.expect_verified("Connected to an M30 with firmware version C2");
     QVERIFY(!Screen::button_enabled());
 }
 
@@ -253,14 +212,14 @@ void TestEndToEnd::situations_without_upgrade()
 void TestEndToEnd::firmware_of_another_product()
 {
     start("fw_mismatch");
-    expect_upgrade_offered("Connected to an M30 with unknown firmware version.");
+    person.expect_upgrade_offered("Connected to an M30 with unknown firmware version.");
 }
 
 void TestEndToEnd::corrupted_write_offers_the_upgrade_again()
 {
     start("corrupt_write");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
-    click_install();
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("FW differs"), unit_timeout_ms);
     QVERIFY(!Screen::bar_shown());
     QVERIFY(Screen::button_enabled());
@@ -274,44 +233,44 @@ void TestEndToEnd::corrupted_write_offers_the_upgrade_again()
 void TestEndToEnd::failing_download_offers_the_upgrade_again()
 {
     start("failing_download");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     QSignalSpy left_for_download(sm_B->B3, &QState::exited);
     QSignalSpy offered_again(sm_B, &SM_B::sig_UpgradePossible);
-    click_install();
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(left_for_download.count(), 1, unit_timeout_ms);
     QTRY_COMPARE_WITH_TIMEOUT(offered_again.count(), 1, unit_timeout_ms);
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     QCOMPARE(Screen::notice(), download_failed_notice("Error during download get_status"));
     // A new try clears it at once; this one goes through.
     configure("default");
-    click_install();
+    person.click_install();
     QCOMPARE(Screen::notice(), QString());
-    expect_verified("Connected to an M30 with firmware version C2");
+    person.expect_verified("Connected to an M30 with firmware version C2");
     QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEndToEnd::unit_that_does_not_come_back()
 {
     start("no_return");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
-    click_install();
-    expect_no_unit();
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.click_install();
+    person.expect_no_unit();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), reconnect_notice, unit_timeout_ms);
     QTest::qWait(3000);
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(Screen::notice(), reconnect_notice);
     // Put into its bootloader again, the unit is found, read back and verified.
     configure("current_fw");
-    expect_verified("Connected to an M30 with firmware version C2");
+    person.expect_verified("Connected to an M30 with firmware version C2");
     QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEndToEnd::unit_lost_during_the_write_is_checked_again()
 {
     start("vanish_download");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     const LogCapture log;
-    click_install();
+    person.click_install();
     // Half of the new image was written before the unit dropped off: the tool says the
     // upgrade did not complete, and when the unit is back its read-back differs.
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), differs_notice, unit_timeout_ms);
@@ -326,10 +285,10 @@ void TestEndToEnd::unit_lost_during_the_write_is_checked_again()
 void TestEndToEnd::unit_lost_during_the_read_back_is_checked_again()
 {
     start("vanish_readback");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     const LogCapture log;
-    click_install();
-    expect_verified("Connected to an M30 with firmware version C2");
+    person.click_install();
+    person.expect_verified("Connected to an M30 with firmware version C2");
     QCOMPARE(Screen::notice(), QString());
     // The first read-back broke off; only the second one, on the unit found again, tells.
     const QStringList notices = log.starting_with("Notice:");
@@ -351,23 +310,23 @@ void TestEndToEnd::unplugging()
 {
     QFETCH(QString, when);
     start("default");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     if (when != "offered") {
-        click_install();
+        person.click_install();
         if (when == "downloading")
             QTRY_VERIFY(sm_A->get_command() == SM_A::none);
         else
-            expect_verified("Connected to an M30 with firmware version C2");
+            person.expect_verified("Connected to an M30 with firmware version C2");
     }
     configure("unplug");
-    expect_no_unit();
+    person.expect_no_unit();
     QTRY_VERIFY(sm_B->configuration().contains(sm_B->B1));
 }
 
 void TestEndToEnd::leaving_stops_the_machines()
 {
     start("default");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
@@ -384,8 +343,8 @@ void TestEndToEnd::leaving_stops_the_machines()
 void TestEndToEnd::leaving_during_a_download_stops_the_bar()
 {
     start("wedged");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
-    click_install();
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), wedged_write(), unit_timeout_ms);
     const int stuck_at = Screen::bar_value();
     QVERIFY(stuck_at > 0);
@@ -415,10 +374,10 @@ void TestEndToEnd::leaving_during_a_download_stops_the_bar()
 void TestEndToEnd::a_click_without_a_unit_writes_nothing()
 {
     start("no_unit");
-    expect_no_unit();
+    person.expect_no_unit();
     // The A key offers the button although no unit is attached.
     QTest::keyClick(mainWindow.data(), Qt::Key_A);
-    click_install();
+    person.click_install();
     QCOMPARE(Screen::notice(), QStringLiteral("No unit is attached, so nothing has been written. Connect the unit in "
                                               "upgrade mode (steps 1 to 3)."));
     QTest::qWait(2000);
@@ -426,15 +385,15 @@ void TestEndToEnd::a_click_without_a_unit_writes_nothing()
     QVERIFY(!Screen::bar_shown());
     // Found and read, the unit is offered the upgrade, and the notice has had its say.
     configure("default");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
     QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEndToEnd::a_unit_that_stops_answering_is_shown()
 {
     start("wedged");
-    expect_upgrade_offered("Connected to an M30 with firmware version C1");
-    click_install();
+    person.expect_upgrade_offered("Connected to an M30 with firmware version C1");
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), wedged_write(), unit_timeout_ms);
     const int stuck_at = Screen::bar_value();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("Upgrading firmware: no answer from the unit"),
@@ -445,7 +404,7 @@ void TestEndToEnd::a_unit_that_stops_answering_is_shown()
                                               "again from step 1."));
     // Pulling the unit out ends dfu-util, and the window starts over.
     configure("unplug");
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(Screen::notice(), download_failed_notice("dfuse_download: libusb_control_transfer returned -4"));
 }
 

@@ -15,6 +15,7 @@
 #include "support/file_bytes.h"
 #include "support/log_capture.h"
 #include "support/window_screen.h"
+#include "support/window_words.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -24,39 +25,13 @@
 #include <unistd.h>
 
 using namespace emulated;
+using namespace window_words;
 
 namespace {
 
-const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
 const QString older_status = QStringLiteral("Connected to an M30 with firmware version C1");
 const QString carried_status = QStringLiteral("Connected to an M30 with firmware version C2");
-const QString done = QStringLiteral("Done. Disconnect USB cable.");
 
-const QString no_access_notice = QStringLiteral(
-    "A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule "
-    "(see the README), then reconnect the unit.");
-const QString two_units_notice = QStringLiteral("More than one unit is connected in upgrade mode. Connect only one.");
-const QString other_product_notice = QStringLiteral("This unit is not a Strobix M30, so this tool cannot upgrade it.");
-const QString blank_notice = QStringLiteral("This unit's product record is blank, so this tool cannot upgrade it.");
-const QString reconnect_notice = QStringLiteral(
-    "Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.");
-const QString differs_notice = QStringLiteral(
-    "The firmware read back from the unit differs from the carried one. Click the button to upgrade again.");
-const QString not_checked_notice = QStringLiteral(
-    "The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).");
-const QString no_answer_notice =
-    QStringLiteral("The unit has not answered for 30 seconds. Disconnect it, then start again from step 1.");
-const QString stopped_notice = QStringLiteral("The tool has stopped. Close it and start it again to go on.");
-const QString unit_changed_notice = QStringLiteral("The unit was changed before writing started; nothing was written.");
-QString unreadable_notice(const QString& reason)
-{
-    return QStringLiteral("A unit was found but could not be read (%1). Disconnect it and start again from step 1.")
-        .arg(reason);
-}
-QString download_failed_notice(const QString& reason)
-{
-    return QStringLiteral("The upgrade did not complete (%1). Click the button to try again.").arg(reason);
-}
 // What dfu-util 0.11 says when a read-out stalls.
 const QString stalled_upload = QStringLiteral("dfuse_upload: libusb_control_transfer returned -9 (LIBUSB_ERROR_PIPE)");
 
@@ -121,31 +96,7 @@ private:
         QVERIFY(image.size() > 0);
         QTRY_VERIFY(sm_B->isRunning());
     }
-    void click_install()
-    {
-        QVERIFY(Screen::button_enabled());
-        QTest::mouseClick(mainWindow->installButton, Qt::LeftButton);
-    }
-    void expect_no_unit()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), cable_hint, unit_timeout_ms);
-        QVERIFY(!Screen::button_enabled());
-        QVERIFY(!Screen::bar_shown());
-    }
-    void expect_upgrade_offered(const QString& status)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), status, unit_timeout_ms);
-        QTRY_VERIFY(Screen::button_enabled());
-        QVERIFY(!Screen::bar_shown());
-    }
-    void expect_verified()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), done, unit_timeout_ms);
-        QVERIFY(Screen::bar_shown());
-        QCOMPARE(Screen::bar_value(), mainWindow->progressBar->maximum());
-        QCOMPARE(Screen::status(), carried_status);
-        QVERIFY(!Screen::button_enabled());
-    }
+    const Person person{unit_timeout_ms};
     template <typename F> auto unit(F look) { return bus->inspect(port, look); }
     bool holds_the_image()
     {
@@ -190,12 +141,12 @@ private slots:
 void TestEmulatedUpgrade::whole_upgrade()
 {
     start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true});
-    expect_upgrade_offered(older_status);
+    person.expect_upgrade_offered(older_status);
     const BarSteps bar;
     const LogCapture log;
-    click_install();
+    person.click_install();
     QTRY_VERIFY(Screen::bar_format().startsWith(QStringLiteral("Upgrading firmware")));
-    expect_verified();
+    person.expect_verified(carried_status);
     QCOMPARE(Screen::notice(), QString());
     QVERIFY(log.messages().contains(QStringLiteral("SM_B: /sig_FwMatches")));
 
@@ -221,7 +172,7 @@ void TestEmulatedUpgrade::whole_upgrade()
 void TestEmulatedUpgrade::unit_already_current()
 {
     start(m30(file_bytes(QStringLiteral(CARRIED_FIRMWARE))));
-    expect_verified();
+    person.expect_verified(carried_status);
     QCOMPARE(Screen::notice(), QString());
     QCOMPARE(sectors_erased(), 0);
     QCOMPARE(blocks_written(), 0);
@@ -288,7 +239,7 @@ void TestEmulatedUpgrade::notices_without_upgrade()
     if (situation == Situation::two_units)
         bus->unplug(port + 1);
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), QString(), unit_timeout_ms);
-    expect_no_unit();
+    person.expect_no_unit();
 }
 
 enum class Break { write_error, status_silent, unplugged, unplugged_before_leave };
@@ -323,10 +274,10 @@ void TestEmulatedUpgrade::download_failed()
     faults.unplug_at_block = fault == Break::unplugged ? 100 : -1;
     faults.unplug_before_leave = fault == Break::unplugged_before_leave;
     start(m30(older_firmware()), faults);
-    expect_upgrade_offered(older_status);
+    person.expect_upgrade_offered(older_status);
     // Armed now, so that the read-outs before have their answers.
     bus->change(port, [&](DfuseUnit& u) { return u.faults().status_silent_once = fault == Break::status_silent; });
-    click_install();
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), notice, unit_timeout_ms);
     QCOMPARE(sectors_erased(), erased);
     QCOMPARE(blocks_written(), written < 0 ? image_blocks() : written);
@@ -335,21 +286,21 @@ void TestEmulatedUpgrade::download_failed()
     case Break::write_error:
         // The flash was erased before the first block failed: the unit's firmware is gone,
         // and the upgrade is offered again.
-        expect_upgrade_offered(QStringLiteral("Connected to an M30 with unknown firmware version."));
+        person.expect_upgrade_offered(QStringLiteral("Connected to an M30 with unknown firmware version."));
         QCOMPARE(unit([&](const DfuseUnit& u) { return u.flash().left(image.size()); }),
                  QByteArray(image.size(), '\xFF'));
         break;
     case Break::status_silent:
         // Nothing was erased or written: the unit runs its old firmware still.
-        expect_upgrade_offered(older_status);
+        person.expect_upgrade_offered(older_status);
         break;
-    case Break::unplugged: expect_no_unit(); break;
+    case Break::unplugged: person.expect_no_unit(); break;
     case Break::unplugged_before_leave:
         // Every byte went in before the unit dropped off: plugged in again, it is verified.
-        expect_no_unit();
+        person.expect_no_unit();
         QVERIFY(holds_the_image());
         bus->plug(port);
-        expect_verified();
+        person.expect_verified(carried_status);
         QCOMPARE(Screen::notice(), QString());
         break;
     }
@@ -360,19 +311,19 @@ void TestEmulatedUpgrade::download_failed()
 void TestEmulatedUpgrade::firmware_written_unit_stays_away()
 {
     start(m30(older_firmware()), Faults(), Connection{-1, true});
-    expect_upgrade_offered(older_status);
-    click_install();
-    expect_no_unit();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
+    person.expect_no_unit();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), reconnect_notice, unit_timeout_ms);
     QTest::qWait(3000);
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(Screen::notice(), reconnect_notice);
     QVERIFY(holds_the_image());
     QCOMPARE(blocks_written(), image_blocks());
 
     // Put into its bootloader again, the unit is read back and verified.
     bus->plug(port);
-    expect_verified();
+    person.expect_verified(carried_status);
     QCOMPARE(Screen::notice(), QString());
 }
 
@@ -381,8 +332,8 @@ void TestEmulatedUpgrade::one_byte_differs()
     Faults faults;
     faults.corrupt_flash_offset = 300000;
     start(m30(older_firmware()), faults, Connection{quick_return_ms, true});
-    expect_upgrade_offered(older_status);
-    click_install();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("FW differs"), unit_timeout_ms);
     QVERIFY(!Screen::bar_shown());
     QVERIFY(Screen::button_enabled());
@@ -402,17 +353,17 @@ void TestEmulatedUpgrade::unplugged_during_the_read_back()
     Faults faults;
     faults.unplug_at_read_block = 100;
     start(m30(older_firmware()), faults, Connection{quick_return_ms, true});
-    expect_upgrade_offered(older_status);
-    click_install();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), not_checked_notice, unit_timeout_ms);
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(Screen::notice(), not_checked_notice);
     QVERIFY(holds_the_image());
 
     // Plugged in again, it is read back whole.
     bus->change(port, [](DfuseUnit& u) { return u.faults().unplug_at_read_block = -1; });
     bus->plug(port);
-    expect_verified();
+    person.expect_verified(carried_status);
     QCOMPARE(Screen::notice(), QString());
 }
 
@@ -421,14 +372,14 @@ void TestEmulatedUpgrade::firmware_information_unreadable_after_the_write()
     Faults faults;
     faults.fw_info_reads_failing_on_return = 1;
     start(m30(older_firmware()), faults, Connection{quick_return_ms, true});
-    expect_upgrade_offered(older_status);
+    person.expect_upgrade_offered(older_status);
     const LogCapture log;
-    click_install();
+    person.click_install();
     // The unit holds the new firmware, but it could not be read: the window says so
     // instead of offering the upgrade for an unknown firmware.
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), unreadable_notice(stalled_upload), unit_timeout_ms);
     QTest::qWait(2500);
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(Screen::notice(), unreadable_notice(stalled_upload));
     QVERIFY(!log.messages().contains(QStringLiteral("SM_B: /sig_UpgradePossible")));
     QVERIFY(holds_the_image());
@@ -437,23 +388,23 @@ void TestEmulatedUpgrade::firmware_information_unreadable_after_the_write()
     bus->unplug(port);
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), QString(), unit_timeout_ms);
     bus->plug(port);
-    expect_verified();
+    person.expect_verified(carried_status);
     QCOMPARE(Screen::notice(), QString());
 }
 
 void TestEmulatedUpgrade::unit_changed_between_click_and_write()
 {
     start(m30(older_firmware()));
-    expect_upgrade_offered(older_status);
+    person.expect_upgrade_offered(older_status);
     // When the worker takes the command, and before it writes, another unit takes the
     // place of the one that was offered the upgrade.
     const auto other = std::make_shared<DfuseUnit>(m30(older_firmware(), QStringLiteral("3276386C3337")));
     connect(
         sm_A, &SM_A::sig_A5_entered, sm_A, [&] { bus->swap(port, other); }, Qt::DirectConnection);
-    click_install();
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), unit_changed_notice, unit_timeout_ms);
     // The new unit is read as any other, and nothing was written into it.
-    expect_upgrade_offered(older_status);
+    person.expect_upgrade_offered(older_status);
     QCOMPARE(Screen::notice(), unit_changed_notice);
     QCOMPARE(sectors_erased(), 0);
     QCOMPARE(blocks_written(), 0);
@@ -464,8 +415,8 @@ void TestEmulatedUpgrade::stopped_during_the_write()
 {
     // Slow enough to be stopped early in the write, with seconds to spare.
     start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.75});
-    expect_upgrade_offered(older_status);
-    click_install();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
     QElapsedTimer waited;
     waited.start();
     while (blocks_written() < 5 && waited.elapsed() < unit_timeout_ms)
@@ -500,8 +451,8 @@ void TestEmulatedUpgrade::wedged_unit_shows_no_answer()
     Faults faults;
     faults.wedged_at_block = 50;
     start(m30(older_firmware()), faults);
-    expect_upgrade_offered(older_status);
-    click_install();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::bar_format(), QStringLiteral("Upgrading firmware: no answer from the unit"),
                               60000);
     QVERIFY(Screen::bar_shown());
@@ -509,7 +460,7 @@ void TestEmulatedUpgrade::wedged_unit_shows_no_answer()
     QCOMPARE(blocks_written(), 51);
     // Pulling the unit out ends dfu-util, and the window starts over.
     bus->unplug(port);
-    expect_no_unit();
+    person.expect_no_unit();
     QCOMPARE(blocks_written(), 51);
 }
 
