@@ -399,8 +399,8 @@ void TestEmulatedUpgrade::unit_changed_between_click_and_write()
     // When the worker takes the command, and before it writes, another unit takes the
     // place of the one that was offered the upgrade.
     const auto other = std::make_shared<DfuseUnit>(m30(older_firmware(), QStringLiteral("3276386C3337")));
-    connect(
-        sm_A, &SM_A::sig_A5_entered, sm_A, [&] { bus->swap(port, other); }, Qt::DirectConnection);
+    const auto swap_in_other = [&] { bus->swap(port, other); };
+    connect(sm_A, &SM_A::sig_A5_entered, sm_A, swap_in_other, Qt::DirectConnection);
     person.click_install();
     QTRY_COMPARE_WITH_TIMEOUT(Screen::notice(), unit_changed_notice, unit_timeout_ms);
     // The new unit is read as any other, and nothing was written into it.
