@@ -27,9 +27,11 @@ def say(record):
 
 
 def described(accessible):
-    """Role and name; an object may be gone by the time it is asked."""
+    """Role and name; an object may be gone by the time it is asked. The role is named by
+    its constant ("push button"), not by the library's display name, which changes between
+    releases (AT-SPI 2.46 says "push button", 2.56 "button")."""
     try:
-        return accessible.getRoleName(), accessible.name
+        return accessible.getRole().value_nick.replace("-", " "), accessible.name
     except Exception:  # pylint: disable=broad-except
         return "?", "?"
 

@@ -17,7 +17,7 @@ public:
     }
 
     // The display, as ":N"; empty when no server could be started. `screen` is as Xvfb
-    // takes it (width x height x depth), `dpi` the resolution it reports.
+    // takes it (width x height x depth), `dpi` the resolution it and its resources report.
     QString start(const QString& screen = QStringLiteral("1280x800x24"), int dpi = 96)
     {
         process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-dpi", QString::number(dpi),
@@ -28,7 +28,16 @@ public:
         waited.start();
         while (!process_.canReadLine() && waited.elapsed() < 15000)
             process_.waitForReadyRead(100);
-        return process_.canReadLine() ? ':' + QString::fromLatin1(process_.readLine()).trimmed() : QString();
+        if (!process_.canReadLine())
+            return QString();
+        const QString display = ':' + QString::fromLatin1(process_.readLine()).trimmed();
+        // A desktop session tells its programs the resolution as Xft.dpi in the root
+        // window's resources; Qt 5.15 as Debian 13 has it takes the logical resolution
+        // from there alone and counts on 96 dpi without it, whatever the screen reports.
+        const int set = QProcess::execute(QStringLiteral("xprop"),
+                                          {"-display", display, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                           "RESOURCE_MANAGER", QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
+        return set == 0 ? display : QString();
     }
 
     // The environment for the tool on `display`: its temporary and runtime directory
