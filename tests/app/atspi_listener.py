@@ -26,12 +26,17 @@ def say(record):
     print(json.dumps(record), flush=True)
 
 
+def role_name(accessible):
+    """The role as AT-SPI 2.56 (Debian 13) names it. 2.46 (Debian 12) calls the same
+    button role "push button"; every other role the tests ask about is named alike."""
+    role = accessible.getRole()
+    return "button" if role == pyatspi.ROLE_PUSH_BUTTON else role.value_nick.replace("-", " ")
+
+
 def described(accessible):
-    """Role and name; an object may be gone by the time it is asked. The role is named by
-    its constant ("push button"), not by the library's display name, which changes between
-    releases (AT-SPI 2.46 says "push button", 2.56 "button")."""
+    """Role and name; an object may be gone by the time it is asked."""
     try:
-        return accessible.getRole().value_nick.replace("-", " "), accessible.name
+        return role_name(accessible), accessible.name
     except Exception:  # pylint: disable=broad-except
         return "?", "?"
 

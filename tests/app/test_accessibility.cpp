@@ -284,7 +284,7 @@ private slots:
     {
         const QList<Heard> tree = start_tool("no_unit");
         QVERIFY(find(tree, "frame", title));
-        const Heard* button = find(tree, "push button", "4. Click here to start upgrade");
+        const Heard* button = find(tree, "button", "4. Click here to start upgrade");
         QVERIFY(button);
         QVERIFY(!has_state(button, "sensitive"));
         QVERIFY(has_state(button, "showing"));
@@ -308,11 +308,11 @@ private slots:
         QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "status bar", "Connected to an M30.")));
         QVERIFY(listener.wait_for(
             text_event("object:text-changed:insert", "status bar", "Connected to an M30 with firmware version C1")));
-        QVERIFY(listener.wait_for(state("sensitive", "push button", 1)));
+        QVERIFY(listener.wait_for(state("sensitive", "button", 1)));
         // The offered button has the keyboard: Return presses it.
         xdotool({"Return"});
-        QVERIFY(listener.wait_for(state("focused", "push button", 1)));
-        QVERIFY(listener.wait_for(state("showing", "push button", 0)));
+        QVERIFY(listener.wait_for(state("focused", "button", 1)));
+        QVERIFY(listener.wait_for(state("showing", "button", 0)));
         QVERIFY(listener.wait_for(state("focused", "progress bar", 1)));
         QVERIFY(listener.wait_for(
             text_event("object:property-change:accessible-name", "progress bar", "Upgrading firmware: writing \\d+%")));
@@ -325,7 +325,7 @@ private slots:
             text_event("object:text-changed:insert", "status bar", "Connected to an M30 with firmware version C2")));
         const QList<Heard> tree = listener.tree();
         QVERIFY(find(tree, "progress bar", "Done. Disconnect USB cable."));
-        QVERIFY(!has_state(find(tree, "push button"), "showing"));
+        QVERIFY(!has_state(find(tree, "button"), "showing"));
     }
 
     void a_notice_of_a_failure_is_an_alert()
