@@ -245,6 +245,14 @@ void UsbBus::remove_from_testbed(int port, const Presence* presence)
     current->second = nullptr;
 }
 
+// A request whose memory cannot be read any more: its process has gone (dfu-util ended
+// by the tool while it waited), and nobody reads the answer.
+static int answer_vanished_caller(UMockdevIoctlClient* client)
+{
+    umockdev_ioctl_client_complete(client, -1, EFAULT);
+    return 0;
+}
+
 int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)
 {
     const gulong request = umockdev_ioctl_client_get_request(client);
@@ -259,6 +267,10 @@ int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)
         UMockdevIoctlData* urb = presence->answered.front();
         presence->answered.pop_front();
         UMockdevIoctlData* pointer = umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), nullptr);
+        if (!pointer) {
+            g_object_unref(urb);
+            return answer_vanished_caller(client);
+        }
         umockdev_ioctl_data_set_ptr(pointer, 0, urb);
         umockdev_ioctl_client_complete(client, 0, 0);
         g_object_unref(pointer);
@@ -272,6 +284,8 @@ int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)
     switch (request) {
     case USBDEVFS_GET_CAPABILITIES: {
         UMockdevIoctlData* caps = umockdev_ioctl_data_resolve(arg, 0, sizeof(guint32), nullptr);
+        if (!caps)
+            return answer_vanished_caller(client);
         *reinterpret_cast<guint32*>(caps->data) = USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM
                                                   | USBDEVFS_CAP_REAP_AFTER_DISCONNECT | USBDEVFS_CAP_ZERO_PACKET;
         umockdev_ioctl_client_complete(client, 0, 0);
@@ -280,6 +294,8 @@ int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)
     }
     case USBDEVFS_SETINTERFACE: {
         UMockdevIoctlData* which = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_setinterface), nullptr);
+        if (!which)
+            return answer_vanished_caller(client);
         const auto* setting = reinterpret_cast<const usbdevfs_setinterface*>(which->data);
         const bool ok =
             setting->interface == 0 && ports_.at(presence->port).unit->set_alternate(int(setting->altsetting));
@@ -313,6 +329,8 @@ int UsbBus::handle_request(Presence* presence, UMockdevIoctlClient* client)
     }
     case USBDEVFS_SUBMITURB: {
         UMockdevIoctlData* urb_data = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), nullptr);
+        if (!urb_data)
+            return answer_vanished_caller(client);
         lock.unlock();
         return submit(presence, urb_data, client);
     }
@@ -333,6 +351,10 @@ int UsbBus::submit(Presence* presence, UMockdevIoctlData* urb_data, UMockdevIoct
     }
     UMockdevIoctlData* buffer =
         umockdev_ioctl_data_resolve(urb_data, offsetof(usbdevfs_urb, buffer), urb->buffer_length, nullptr);
+    if (!buffer) {
+        g_object_unref(urb_data);
+        return answer_vanished_caller(client);
+    }
     guint8* bytes = buffer->data;
     Setup setup;
     setup.request_type = bytes[0];

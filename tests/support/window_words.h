@@ -59,8 +59,9 @@ struct Person {
     void expect_upgrade_offered(const QString& status) const
     {
         QTRY_COMPARE_WITH_TIMEOUT(Screen::status(), status, timeout_ms);
-        QTRY_VERIFY(Screen::button_enabled());
-        QVERIFY(!Screen::bar_shown());
+        // The status line may already read so while the window still shows the last run
+        // (a unit of the same product and firmware took the place of the one offered).
+        QTRY_VERIFY_WITH_TIMEOUT(Screen::button_enabled() && !Screen::bar_shown(), timeout_ms);
     }
     void expect_verified(const QString& status) const
     {
