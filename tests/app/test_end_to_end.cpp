@@ -40,15 +40,6 @@ QString wedged_write()
     return QStringLiteral("Upgrading firmware: writing %1%").arg(100 * (size * 10 / 25) / size);
 }
 
-// Rising values, each with dfu-util's percentage in its text, ending at `last`.
-void expect_real_progress(const QList<QPair<int, QString>>& steps, const QPair<int, QString>& last)
-{
-    QVERIFY(!steps.isEmpty());
-    for (int i = 1; i < steps.size(); ++i)
-        QVERIFY2(steps[i].first >= steps[i - 1].first, qPrintable(steps[i].second));
-    QCOMPARE(steps.last(), last);
-}
-
 }  // namespace
 
 class TestEndToEnd : public QObject {

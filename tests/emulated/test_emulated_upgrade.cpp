@@ -60,15 +60,6 @@ bool drop_permission_override()
            && prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
 }
 
-// Rising values, each with dfu-util's percentage in its text, ending at `last`.
-void expect_real_progress(const QList<QPair<int, QString>>& steps, const QPair<int, QString>& last)
-{
-    QVERIFY(!steps.isEmpty());
-    for (int i = 1; i < steps.size(); ++i)
-        QVERIFY2(steps[i].first >= steps[i - 1].first, qPrintable(steps[i].second));
-    QCOMPARE(steps.last(), last);
-}
-
 }  // namespace
 
 class TestEmulatedUpgrade : public QObject {

@@ -40,6 +40,16 @@ inline QString download_failed_notice(const QString& reason)
     return QStringLiteral("The upgrade did not complete (%1). Click the button to try again.").arg(reason);
 }
 
+// The bar's steps (BarSteps) of one run: rising values, each with dfu-util's percentage in
+// its text, ending at `last`.
+inline void expect_real_progress(const QList<QPair<int, QString>>& steps, const QPair<int, QString>& last)
+{
+    QVERIFY(!steps.isEmpty());
+    for (int i = 1; i < steps.size(); ++i)
+        QVERIFY2(steps[i].first >= steps[i - 1].first, qPrintable(steps[i].second));
+    QCOMPARE(steps.last(), last);
+}
+
 // The steps a person takes and what they wait to see; `timeout_ms` is how long the unit
 // that stands in may take to get there.
 struct Person {
