@@ -63,8 +63,9 @@ void add_connections(QApplication* app)
     QObject::connect(sm_B, &SM_B::sig_UpgradeImpossible, window, [] {
         set_status(settings.gui.text(QStringLiteral("status_noDev")));
         if (ProgressBar* bar = progress_bar()) {
-            bar->setFormat(QStringLiteral("This text should not be visible!"));
+            // Hidden first, so that no screen reader is told the placeholder.
             bar->hide();
+            bar->setFormat(QStringLiteral("This text should not be visible!"));
         }
     });
     QObject::connect(window->installButton, &QPushButton::clicked, sm_B, &SM_B::do_download);

@@ -89,7 +89,7 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
     align(label, entry.id);
     if (entry.id == QLatin1String("status_noDev")) {
         window->statusLabel = label;
-        status_message::mark(label, status_message::Urgency::polite);
+        status_message::mark(label, status_message::Line::status);
     }
     set_font(label, entry);
     label->resize(measured_size(label, entry, window->scale));

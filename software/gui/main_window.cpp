@@ -1,8 +1,10 @@
 #include "gui/main_window.h"
 
 #include "files/support_misc.h"
+#include "gui/announcer.h"
 #include "gui/install_button.h"
 #include "gui/progress_bar.h"
+#include "gui/question_dialog.h"
 #include "gui/settings.h"
 #include "gui/status_message.h"
 #include "gui/window_geometry.h"
@@ -55,7 +57,7 @@ QString install_button_style_sheet(double scale)
 }  // namespace
 
 MainWindow::MainWindow(const Settings::Settings* settings, QWidget* parent)
-    : QMainWindow(parent), guiSettings(settings), centralWidget(new QWidget(this))
+    : QMainWindow(parent), guiSettings(settings), centralWidget(new QWidget(this)), announcer(new Announcer(this))
 {
     scale = window_placement::fitting_scale(resolution_scale(), QGuiApplication::primaryScreen()->availableGeometry());
     fontFactor = scale / resolution_scale();
@@ -93,6 +95,7 @@ void MainWindow::setupGeometry()
         progressBar->setGeometry(rect);
         progressBar->hide();
         progressBar->installEventFilter(this);
+        connect(progressBar, &ProgressBar::wordsChanged, this, &MainWindow::tellBarWords, Qt::UniqueConnection);
     }
 }
 
@@ -123,6 +126,7 @@ void MainWindow::updateDownloadMode()
         // application's window keeps its focus, and a screen reader hears the button.
         if (downloadMode && installButton->isVisibleTo(this))
             installButton->setFocus(Qt::OtherFocusReason);
+        keepKeyboardInReach();
     }
     qInfo() << "Download " << (downloadMode ? "enabled" : "disabled");
 }
@@ -152,18 +156,47 @@ void MainWindow::showNotice(const QString& text)
     if (text.isEmpty()) {
         status_message::set_text(noticeLabel, QString());
         noticeLabel->hide();
+        announcer->tell(Announcer::Part::notice, QString());
+        describe();
         return;
     }
     // dfu-util's words may hold characters that mean something in rich text.
     status_message::set_text(noticeLabel,
                              fittedText(guiSettings->gui.text(QStringLiteral("notice"))).arg(text.toHtmlEscaped()));
     noticeLabel->show();
+    announcer->tell(Announcer::Part::notice, status_message::plain_text(noticeLabel));
+    describe();
 }
 
 void MainWindow::showStatus(const QString& text)
 {
-    if (statusLabel)
-        status_message::set_text(statusLabel, fittedText(text));
+    if (!statusLabel)
+        return;
+    status_message::set_text(statusLabel, fittedText(text));
+    const QString words = status_message::plain_text(statusLabel);
+    // Offered, the button is heard with the unit it would upgrade.
+    if (installButton)
+        installButton->setAccessibleDescription(words);
+    announcer->tell(Announcer::Part::status, words);
+    describe();
+}
+
+void MainWindow::tellBarWords(const QString& words) { announcer->tell(Announcer::Part::bar, words); }
+
+void MainWindow::describe()
+{
+    QList<QLabel*> shown;
+    for (QLabel* label : centralWidget->parentWidget()->findChildren<QLabel*>())
+        if (label->isVisibleTo(this) && !status_message::plain_text(label).isEmpty())
+            shown << label;
+    // In reading order: top to bottom, then left to right.
+    std::stable_sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList words;
+    for (const QLabel* label : shown)
+        words << status_message::plain_text(label);
+    setAccessibleDescription(words.join(QLatin1Char(' ')));
 }
 
 QString MainWindow::fittedText(const QString& text) const
@@ -188,6 +221,7 @@ void MainWindow::askToStopWriting()
                                      QMessageBox::NoButton, this);
     QPushButton* goOn = question->addButton(texts.text(QStringLiteral("stop_questionGoOn")), QMessageBox::RejectRole);
     QPushButton* stop = question->addButton(texts.text(QStringLiteral("stop_questionStop")), QMessageBox::AcceptRole);
+    question_dialog::mark(question);
     question->setDefaultButton(goOn);
     question->setEscapeButton(goOn);
     question->setAttribute(Qt::WA_DeleteOnClose);
@@ -203,8 +237,11 @@ void MainWindow::askToStopWriting()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == progressBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == progressBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         coverInstallButton(!progressBar->isHidden());
+        if (progressBar->isHidden())
+            announcer->barHidden();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -224,4 +261,12 @@ void MainWindow::coverInstallButton(bool covered)
     installButton->show();
     if (barHadFocus && installButton->isEnabled())
         installButton->setFocus(Qt::OtherFocusReason);
+    keepKeyboardInReach();
+}
+
+void MainWindow::keepKeyboardInReach()
+{
+    QWidget* focus = focusWidget();
+    if (focus && focus != this && (!focus->isVisibleTo(this) || !focus->isEnabled()))
+        setFocus(Qt::OtherFocusReason);
 }

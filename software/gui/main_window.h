@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class Announcer;
 class InstallButton;
 class ProgressBar;
 class QLabel;
@@ -36,6 +37,12 @@ public:
     ProgressBar* progressBar = nullptr;
     // The notice line; null when the settings place none.
     QLabel* noticeLabel = nullptr;
+    // What a screen reader says of the window's changes without moving the keyboard.
+    Announcer* announcer;
+
+    // Tells assistive technology what a glance at the window shows: every visible text,
+    // as the window's description, read when the window is first shown or comes back.
+    void describe();
 
 signals:
     void finished();
@@ -53,6 +60,7 @@ public slots:
     void showStatus(const QString& text);
     // Whether dfu-util is writing the firmware now: then Q and Escape ask before they stop.
     void setWriting(bool writing);
+    void tellBarWords(const QString& words);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +71,9 @@ private:
     // While the bar lies over the install button, the button is out of reach: hidden, so
     // that neither a key nor a screen reader finds it, and back when the bar goes.
     void coverInstallButton(bool covered);
+    // The keyboard leaves a widget that goes out of reach for the window itself, whose
+    // description a screen reader then reads.
+    void keepKeyboardInReach();
 
     bool writing = false;
     QPointer<QMessageBox> stopQuestion;

@@ -15,7 +15,7 @@ void add_notice_label(const Settings::Settings* settings, MainWindow* window)
         return;
     auto* label = new QLabel(window);
     label->setObjectName(QStringLiteral("notice"));
-    status_message::mark(label, status_message::Urgency::assertive);
+    status_message::mark(label, status_message::Line::notice);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "gui/progress_bar.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTimer>
@@ -40,6 +41,14 @@ QProgressBar:focus {
 constexpr int text_margin_px = 16;
 constexpr int smallest_point_size = 7;
 
+// The words without the figure at their end: a screen reader says the figure from the
+// bar's value, and would otherwise say it twice.
+QString words_of(const QString& text)
+{
+    static const QRegularExpression figure_RE(QStringLiteral("\\s*\\d+\\s*%$"));
+    return QString(text).remove(figure_RE);
+}
+
 }  // namespace
 
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), timer(new QTimer(this))
@@ -65,9 +74,24 @@ void ProgressBar::setFormat(const QString& format)
 
 void ProgressBar::nameAfterText()
 {
-    // Qt tells assistive technology of a new name.
-    if (accessibleName() != text())
-        setAccessibleName(text());
+    const QString words = isHidden() ? QString() : words_of(text());
+    if (accessibleName() == words)
+        return;
+    setAccessibleName(words);
+    if (!words.isEmpty())
+        emit wordsChanged(words);
+}
+
+void ProgressBar::showEvent(QShowEvent* event)
+{
+    QProgressBar::showEvent(event);
+    nameAfterText();
+}
+
+void ProgressBar::hideEvent(QHideEvent* event)
+{
+    QProgressBar::hideEvent(event);
+    nameAfterText();
 }
 
 void ProgressBar::setDuration(double duration)

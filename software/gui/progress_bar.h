@@ -16,7 +16,8 @@ public:
 
     void setup_GUI();
 
-    // Sets the words the bar shows; assistive technology hears them as the bar's name.
+    // Sets the words the bar shows; assistive technology hears them, without the figure,
+    // as the bar's name, and the figure as its value.
     void setFormat(const QString& format);
 
     // The wiring stops it when the outcome of an upgrade arrives.
@@ -25,9 +26,13 @@ public:
 protected:
     // Draws the bar's text in a smaller font when it would not fit the bar otherwise.
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 signals:
     void finished();
+    // The shown bar's words changed (not only its figure): a new phase, or a verdict.
+    void wordsChanged(const QString& words);
 
 public slots:
     // A negative duration (seconds) keeps the previous one.
@@ -42,7 +47,7 @@ public slots:
 
 private:
     void setDuration(double duration);
-    // Keeps the bar's accessible name equal to the text it draws.
+    // Keeps the bar's accessible name equal to the words it draws; a hidden bar has none.
     void nameAfterText();
 
     int range = 1;

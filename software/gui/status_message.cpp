@@ -9,11 +9,11 @@ namespace status_message {
 
 namespace {
 
-const char* const urgency_property = "strobixStatusMessage";
+const char* const line_property = "strobixStatusMessage";
 
-bool is_marked(const QObject* object) { return object->property(urgency_property).isValid(); }
+bool is_marked(const QObject* object) { return object->property(line_property).isValid(); }
 
-Urgency urgency_of(const QObject* object) { return Urgency(object->property(urgency_property).toInt()); }
+Line line_of(const QObject* object) { return Line(object->property(line_property).toInt()); }
 
 // A read-only text of plain words: what a screen reader reads and what a text-changed
 // event refers to.
@@ -23,7 +23,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return urgency_of(object()) == Urgency::assertive ? QAccessible::AlertMessage : QAccessible::StatusBar;
+        return line_of(object()) == Line::notice ? QAccessible::StaticText : QAccessible::StatusBar;
     }
     QString text(QAccessible::Text kind) const override
     {
@@ -69,11 +69,11 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object)
 
 }  // namespace
 
-void mark(QLabel* label, Urgency urgency)
+void mark(QLabel* label, Line line)
 {
     static const bool installed = (QAccessible::installFactory(&factory), true);
     Q_UNUSED(installed)
-    label->setProperty(urgency_property, int(urgency));
+    label->setProperty(line_property, int(line));
     // Setting the label's first text made Qt create and keep its ordinary interface; the
     // next query makes the status message's.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))

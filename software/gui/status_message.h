@@ -1,10 +1,10 @@
 #pragma once
-// Labels whose changes a screen reader speaks although they never take focus: the status
-// line (politely, as a status bar) and the notice line (assertively, as an alert: nearly
-// every notice reports a failure or asks for a step). Qt has no announcement call, so such
-// a label carries its role, offers its words as text, and reports each change as a text
-// update, which the accessibility bridge passes on as a text-changed event. The role stays
-// as it is made: screen readers keep an object's role once they have asked for it.
+// Labels whose changes matter although they never take focus: the status line (a status
+// bar) and the notice line (a text of its own; as an alert, screen readers would count it
+// as a dialog left open). Such a label offers its words as text and reports each change as
+// a text update, which the accessibility bridge passes on as a text-changed event; the
+// window's announcer has the changes spoken. The role stays as it is made: screen readers
+// keep an object's role once they have asked for it.
 
 #include <QString>
 
@@ -12,10 +12,10 @@ class QLabel;
 
 namespace status_message {
 
-enum class Urgency { polite, assertive };
+enum class Line { status, notice };
 
-// Marks `label` as a status message of the given urgency.
-void mark(QLabel* label, Urgency urgency);
+// Marks `label` as the status line or the notice line.
+void mark(QLabel* label, Line line);
 
 // The words a label shows, without markup.
 QString plain_text(const QLabel* label);

@@ -6,6 +6,8 @@ target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/announcer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/question_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/labels.cpp

@@ -1,0 +1,121 @@
+#include "gui/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+// Long enough to gather the changes one event of the unit brings, short enough to be
+// heard with them.
+constexpr int moment_ms = 250;
+// A widget that took the keyboard this recently has been spoken in this moment.
+constexpr int spoken_focus_ms = 2 * moment_ms;
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcer*>(object())->utterance();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* factory(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String("Announcer") && object && object->isWidgetType())
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
+    return nullptr;
+}
+
+QString accessible_text(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    return made ? made->text(kind) : QString();
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QWidget(window)
+{
+    static const bool installed = (QAccessible::installFactory(&factory), true);
+    Q_UNUSED(installed)
+    setObjectName(QStringLiteral("announcer"));
+    // It draws nothing and takes nothing: only a screen reader knows of it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    moment.setSingleShot(true);
+    moment.setInterval(moment_ms);
+    connect(&moment, &QTimer::timeout, this, &Announcer::flush);
+    connect(qApp, &QApplication::focusChanged, this, &Announcer::focusMovedNow);
+    window->installEventFilter(this);
+}
+
+void Announcer::focusMovedNow()
+{
+    focusMoved.start();
+    focusSaid.clear();
+    // The widget that takes the keyboard may get its words later in the same turn.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            focus = parentWidget();
+        focusSaid = accessible_text(focus, QAccessible::Name) + QLatin1Char(' ')
+                    + accessible_text(focus, QAccessible::Description);
+    });
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    // An activated window is read with its description, like a widget taking the keyboard.
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
+        windowWasActive = true;
+        focusMovedNow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::tell(Part part, const QString& words)
+{
+    if (!moment.isActive())
+        moment.start();
+    pending[int(part)] = words;
+    if (part == Part::bar && !barToldThisTurn) {
+        barToldThisTurn = true;
+        QTimer::singleShot(0, this, [this] { barToldThisTurn = false; });
+    }
+}
+
+void Announcer::barHidden()
+{
+    if (!barToldThisTurn)
+        pending[int(Part::bar)].clear();
+}
+
+bool Announcer::toldByNewFocus(const QString& words) const
+{
+    if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
+        return false;
+    return focusSaid.contains(words);
+}
+
+void Announcer::flush()
+{
+    QStringList parts;
+    for (QString& words : pending) {
+        if (windowWasActive && !words.isEmpty() && !toldByNewFocus(words) && !parts.contains(words))
+            parts << words;
+        words.clear();
+    }
+    if (parts.isEmpty())
+        return;
+    spoken = parts.join(QLatin1Char(' '));
+    // A notification that shows is spoken at once.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What a screen reader says of its own accord when the window changes while the keyboard
+// stays where it is. Screen readers on Linux speak a newly shown notification and the
+// object that takes focus; Qt 5 sends no words with a changed name. So the window's
+// changes of one moment (the bar's words, a notice, the status line) are gathered for a
+// breath and told as one notification, in that order, the most urgent first; whatever the
+// widget that took the keyboard in that moment tells by itself is left out, so that
+// nothing is said twice and no utterance cuts off the one before it.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    // The parts of one utterance, in the order they are spoken.
+    enum class Part { bar, notice, status };
+
+    explicit Announcer(QWidget* window);
+
+    // Words to tell with the next utterance; empty words take a part back.
+    void tell(Part part, const QString& words);
+    // The bar went out of sight: words it had before are no longer news, while words it
+    // was given on its way out (a verdict shown as it hides) still are.
+    void barHidden();
+    // The last utterance, the notification's name.
+    QString utterance() const { return spoken; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusMovedNow();
+    void flush();
+    // Whether the widget that took the keyboard in this moment says `words` itself.
+    bool toldByNewFocus(const QString& words) const;
+
+    QTimer moment;
+    QString pending[3];
+    // Since the keyboard last moved: a screen reader speaks the widget that takes it.
+    QElapsedTimer focusMoved;
+    // What that widget said of itself, taken once the move has settled.
+    QString focusSaid;
+    bool barToldThisTurn = false;
+    // Until the window has first been active, a screen reader reads it whole when it is.
+    bool windowWasActive = false;
+    QString spoken;
+};
