@@ -20,8 +20,10 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # the one code style
   clang-format
-  # what a screen reader hears: a session bus, the accessibility bus and a listener on it
+  # what a screen reader hears: a session bus, the accessibility bus and a listener on it;
+  # and what a person hears: Orca speaking through speech-dispatcher, under a window manager
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi x11-utils
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox
   # the emulated unit: a USB test bed that the real dfu-util and libusb talk to
   umockdev libumockdev-dev
 )

@@ -3,6 +3,7 @@
 // unit, and a listener on that bus (atspi_listener.py) that prints every event and the
 // accessible tree.
 
+#include "support/accessibility_bus.h"
 #include "support/child_process.h"
 #include "support/xvfb.h"
 
@@ -20,69 +21,6 @@ namespace {
 
 const QString title = QStringLiteral("Strobix Firmware Upgrade Tool");
 const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
-
-QString read_line(QProcess& process, int limit_ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!process.canReadLine() && waited.elapsed() < limit_ms)
-        process.waitForReadyRead(100);
-    return process.canReadLine() ? QString::fromUtf8(process.readLine()).trimmed() : QString();
-}
-
-// A session bus and, on it, the accessibility bus, announced on the X root window as a
-// desktop session announces it: Qt finds the bus there.
-class AccessibilityBus {
-public:
-    ~AccessibilityBus()
-    {
-        for (QProcess* process : {&launcher_, &session_}) {
-            process->terminate();
-            process->waitForFinished(5000);
-        }
-    }
-
-    bool start(const QString& display)
-    {
-        session_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-        address_ = read_line(session_, 10000);
-        if (address_.isEmpty())
-            return false;
-        launcher_.setProcessEnvironment(environment(display));
-        launcher_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER), {"--launch-immediately"});
-        QString bus;
-        for (int i = 0; i < 50 && bus.isEmpty(); ++i) {
-            const ChildRun asked = run_child(QStringLiteral("dbus-send"),
-                                             {"--session", "--dest=org.a11y.Bus", "--print-reply=literal",
-                                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
-                                             {{"DBUS_SESSION_BUS_ADDRESS", address_}});
-            bus = asked.exit_code == 0 ? asked.out.trimmed() : QString();
-            if (bus.isEmpty())
-                QTest::qWait(100);
-        }
-        if (bus.isEmpty())
-            return false;
-        return run_child(QStringLiteral("xprop"), {"-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", bus},
-                         {{"DISPLAY", display}})
-                   .exit_code
-               == 0;
-    }
-
-    QProcessEnvironment environment(const QString& display) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        env.insert("DBUS_SESSION_BUS_ADDRESS", address_);
-        env.remove("QT_QPA_PLATFORM");
-        return env;
-    }
-    QString address() const { return address_; }
-
-private:
-    QProcess session_;
-    QProcess launcher_;
-    QString address_;
-};
 
 using Heard = QJsonObject;
 
@@ -291,9 +229,10 @@ private slots:
         QVERIFY(find(tree, "status bar", cable_hint));
         for (const char* step : {"1. Turn off the device", "3. Connect USB cable", "Simulator mode"})
             QVERIFY2(find(tree, "label", step), step);
-        const Heard* notice = find(tree, "alert");
-        QVERIFY(notice);
-        QVERIFY(!has_state(notice, "showing"));
+        // The notice line is a text of its own: as an alert, screen readers would count it
+        // among the dialogs left open. What they say of it comes from the announcer.
+        QVERIFY(!find(tree, "alert"));
+        QVERIFY(find(tree, "notification"));
         const Heard* bar = find(tree, "progress bar");
         QVERIFY(bar);
         QVERIFY(!has_state(bar, "showing"));
@@ -315,8 +254,8 @@ private slots:
         QVERIFY(listener.wait_for(state("showing", "button", 0)));
         QVERIFY(listener.wait_for(state("focused", "progress bar", 1)));
         QVERIFY(listener.wait_for(
-            text_event("object:property-change:accessible-name", "progress bar", "Upgrading firmware: writing \\d+%")));
-        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "alert",
+            text_event("object:property-change:accessible-name", "progress bar", "Upgrading firmware: writing")));
+        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "label",
                                              "Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so "
                                              "that the tool can check it.")));
         QVERIFY(listener.wait_for(
@@ -331,7 +270,7 @@ private slots:
     void a_notice_of_a_failure_is_an_alert()
     {
         QVERIFY(!start_tool("other_product").isEmpty());
-        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "alert",
+        QVERIFY(listener.wait_for(text_event("object:text-changed:insert", "label",
                                              "This unit is not a Strobix M30, so this tool cannot upgrade it.")));
     }
 

@@ -219,24 +219,32 @@ private slots:
         QCOMPARE(bar.format(), QStringLiteral("Upgrading firmware"));
     }
 
-    // A screen reader reads the bar by the words it draws, the verdict included, also
-    // where the bar is hidden. (That it is told of each change, the accessibility test
-    // hears under a real X server.)
-    void bar_is_named_after_the_words_it_draws()
+    // A screen reader reads the bar by the words it draws, without the figure, which it
+    // says from the bar's value (else it says the figure twice); it is told of new words
+    // (a phase, a verdict, also one shown as the bar hides) but not of a new figure, and
+    // a hidden bar has no words, its placeholder least of all.
+    void bar_is_named_after_its_words_and_valued_by_its_figure()
     {
         ProgressBar bar(nullptr);
+        QSignalSpy told(&bar, &ProgressBar::wordsChanged);
         QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&bar);
         QCOMPARE(seen->role(), QAccessible::ProgressBar);
         bar.startAutoProgress(QStringLiteral("Upgrading firmware"), 90.0);
         QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Upgrading firmware"));
         bar.followProgress(QStringLiteral("Upgrading firmware: writing 23%"), 61);
-        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Upgrading firmware: writing 23%"));
+        bar.followProgress(QStringLiteral("Upgrading firmware: writing 24%"), 62);
+        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Upgrading firmware: writing"));
+        QCOMPARE(seen->valueInterface()->currentValue().toInt(), 62);
         bar.setValue(bar.maximum());
         bar.setFormat(QStringLiteral("Done. Disconnect USB cable."));
         QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("Done. Disconnect USB cable."));
         bar.setFormat(QStringLiteral("FW differs"));
         bar.hide();
-        QCOMPARE(seen->text(QAccessible::Name), QStringLiteral("FW differs"));
+        bar.setFormat(QStringLiteral("This text should not be visible!"));
+        QCOMPARE(seen->text(QAccessible::Name), QString());
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(told.at(1).at(0).toString(), QStringLiteral("Upgrading firmware: writing"));
+        QCOMPARE(told.at(3).at(0).toString(), QStringLiteral("FW differs"));
     }
 
     // The bar draws its words in its own colours, whatever the desktop's scheme: dark

@@ -2,6 +2,7 @@
 // the screen's scale, the labels, the download mode and the keys. CTest runs it at 96 and
 // at 100 logical dots per inch (QT_FONT_DPI), that is at the scales 1.0 and 1.04.
 
+#include "gui/announcer.h"
 #include "gui/circle.h"
 #include "gui/install_button.h"
 #include "gui/labels.h"
@@ -395,8 +396,9 @@ private slots:
         QVERIFY(log.messages().isEmpty());
     }
 
-    // The status line and the notice are spoken without taking focus: a screen reader
-    // knows them by their roles, and reads their words without markup.
+    // The status line and the notice are read without markup, the status line as a
+    // status bar; the notice is a text of its own, not an alert that screen readers would
+    // count among the dialogs left open.
     void status_line_and_notice_are_status_messages()
     {
         build(default_settings(), false);
@@ -409,9 +411,42 @@ private slots:
         QCOMPARE(words->text(0, words->characterCount()), QStringLiteral("Connected to an M30."));
 
         QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(window->noticeLabel);
-        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        QCOMPARE(notice->role(), QAccessible::StaticText);
         window->showNotice(QStringLiteral("The upgrade did not complete (a <reason>)."));
         QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("The upgrade did not complete (a <reason>)."));
+    }
+
+    // What changes in one moment is told as one notification: the bar's words, then the
+    // notice, then the status line, each once. What the widget that takes the keyboard in
+    // that moment says by itself (the offered button, with the unit as its description)
+    // is left out, and the window's description holds every text a glance shows.
+    void changes_of_a_moment_are_told_once()
+    {
+        build(default_settings(), false);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(window->announcer);
+        QCOMPARE(announcer->role(), QAccessible::Notification);
+        QTest::qWait(600);
+
+        const QString connected = QStringLiteral("Connected to a Q7.");
+        window->showStatus(connected);
+        window->showNotice(QStringLiteral("This unit is not a Strobix M30, so this tool cannot upgrade it."));
+        window->showStatus(connected);
+        QTRY_COMPARE(announcer->text(QAccessible::Name),
+                     "This unit is not a Strobix M30, so this tool cannot upgrade it. " + connected);
+        QVERIFY(window->accessibleDescription().contains(connected));
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("1. Turn off the device")));
+
+        window->showNotice(QString());
+        window->showStatus(QStringLiteral("Connected to an M30 with firmware version C1"));
+        window->enableDownload();
+        QVERIFY(window->installButton->hasFocus());
+        QCOMPARE(window->installButton->accessibleDescription(),
+                 QStringLiteral("Connected to an M30 with firmware version C1"));
+        QTest::qWait(600);
+        QVERIFY(!announcer->text(QAccessible::Name).contains(QStringLiteral("C1")));
     }
 
     // Under the bar the button can be neither reached nor pressed; the keyboard goes to

@@ -1,0 +1,372 @@
+// What a blind user hears: the built tool under a real X server with a session bus, the
+// accessibility bus, a window manager that activates windows as a desktop does, and Orca,
+// the screen reader, speaking through speech-dispatcher into a silent sound device. The
+// test presses keys only, as such a user does, and reads what Orca said from its own
+// debug output. An event that reaches the bus but is not spoken counts as silence.
+
+#include "support/accessibility_bus.h"
+#include "support/child_process.h"
+#include "support/xvfb.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString title = QStringLiteral("Strobix Firmware Upgrade Tool");
+const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
+const QString offered = QStringLiteral("4. Click here to start upgrade");
+const QString question = QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again.");
+// How soon a notice must be spoken once the tool shows it.
+constexpr int notice_heard_within_ms = 3000;
+
+struct Said {
+    qint64 at_ms;
+    QString words;
+};
+
+// Milliseconds since midnight: the tool and Orca stamp their lines with the time of day.
+qint64 now_ms() { return QTime(0, 0).msecsTo(QTime::currentTime()); }
+
+// A line the tool or Orca wrote, with when it wrote it.
+struct Line {
+    qint64 at_ms;
+    QString text;
+};
+
+// A child's lines, each with the time of day it begins with ("hh:mm:ss.fff..."), or, for a
+// line without one, when the test read it.
+QList<Line> stamped_lines(QProcess& process, QProcess::ProcessChannel channel)
+{
+    static const QRegularExpression stamp_RE(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d*\\s+(?:-\\s+)?(.*)$"));
+    QList<Line> lines;
+    process.setReadChannel(channel);
+    while (process.canReadLine()) {
+        const QString text = QString::fromUtf8(process.readLine()).trimmed();
+        const QRegularExpressionMatch stamped = stamp_RE.match(text);
+        if (stamped.hasMatch())
+            lines << Line{QTime(0, 0).msecsTo(QTime::fromString(stamped.captured(1), "hh:mm:ss.zzz")),
+                          stamped.captured(2)};
+        else
+            lines << Line{now_ms(), text};
+    }
+    return lines;
+}
+
+// Orca with speech-dispatcher's espeak-ng module playing into ALSA's null device: with no
+// sound card, the default (pulse) output makes Orca wait for speech that never ends.
+class Orca {
+public:
+    ~Orca()
+    {
+        for (QProcess* process : {&orca_, &window_manager_}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        // speech-dispatcher was started by Orca's speech library and outlives it.
+        QProcess::execute(QStringLiteral("pkill"), {"-f", "speech-dispatcher.*" + home_.path()});
+    }
+
+    bool start(QProcessEnvironment env)
+    {
+        QDir(home_.path()).mkpath(QStringLiteral("config/speech-dispatcher"));
+        QDir(home_.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(home_.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        write(home_.filePath(".asoundrc"), "pcm.!default { type null }\nctl.!default { type hw card 0 }\n");
+        write(home_.filePath("config/speech-dispatcher/speechd.conf"),
+              "AudioOutputMethod \"alsa\"\n"
+              "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+              "DefaultModule espeak-ng\n");
+        env.insert("HOME", home_.path());
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+        window_manager_.setProcessEnvironment(env);
+        window_manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window_manager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+        orca_.setProcessEnvironment(env);
+        orca_.start(QStringLiteral(SYSTEM_PYTHON), {QStringLiteral(ORCA_SPEECH), "--user-prefs", home_.filePath("orca"),
+                                                    "--disable", "braille", "--disable", "braille-monitor"});
+        return window_manager_.waitForStarted() && wait_for("Screen reader on", 30000);
+    }
+
+    // Waits until Orca has said `words` since `since_ms`; true when it did.
+    bool wait_for(const QString& words, int limit_ms = 20000, qint64 since_ms = 0)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            take();
+            if (heard(words, since_ms) >= 0)
+                return true;
+            if (waited.elapsed() > limit_ms)
+                return false;
+            orca_.waitForReadyRead(100);
+        }
+    }
+
+    // When Orca said `words` (in one utterance, or across two that follow each other)
+    // since `since_ms`; -1 when it did not.
+    qint64 heard(const QString& words, qint64 since_ms = 0)
+    {
+        take();
+        QString previous;
+        for (const Said& s : spoken) {
+            if (s.at_ms < since_ms)
+                continue;
+            if (s.words.contains(words, Qt::CaseInsensitive)
+                || (previous + ' ' + s.words).contains(words, Qt::CaseInsensitive))
+                return s.at_ms;
+            previous = s.words;
+        }
+        return -1;
+    }
+
+    QStringList transcript(qint64 since_ms) const
+    {
+        QStringList lines;
+        for (const Said& s : spoken)
+            if (s.at_ms >= since_ms)
+                lines << QStringLiteral("%1 ms: %2").arg(s.at_ms - since_ms, 6).arg(s.words);
+        return lines;
+    }
+
+    QList<Said> spoken;
+
+private:
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+
+    void take()
+    {
+        // The words are quoted; Orca may add the voice after them.
+        static const QRegularExpression speech_RE(QStringLiteral("SPEECH OUTPUT: '(.*?)'(?=\\s*\\{|\\s*$|\\s+voice=)"));
+        for (const Line& line : stamped_lines(orca_, QProcess::StandardError)) {
+            const QRegularExpressionMatch match = speech_RE.match(line.text);
+            if (match.hasMatch())
+                spoken << Said{line.at_ms, match.captured(1)};
+        }
+    }
+
+    QTemporaryDir home_;
+    QProcess window_manager_;
+    QProcess orca_;
+};
+
+}  // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+
+private:
+    Xvfb xvfb;
+    QString display;
+    AccessibilityBus bus;
+    std::unique_ptr<Orca> orca;
+    QTemporaryDir state_dir;
+    QTemporaryDir tmp;
+    std::unique_ptr<QProcess> tool;
+    QList<Line> tool_log;
+    qint64 row_start = 0;
+
+    void configure(const QString& name)
+    {
+        QCOMPARE(run_child(QStringLiteral(SIMULATOR), {"--dfu-util-command", "setup_prepared_config", name},
+                           {{"DFU_UTIL_SIMULATOR_STATE", state_dir.path()}})
+                     .exit_code,
+                 0);
+    }
+
+    void start_tool(const QString& configuration, bool fast)
+    {
+        configure(configuration);
+        QProcessEnvironment env = Xvfb::tool_environment(display, tmp.path(), state_dir.path());
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        env.insert("QT_MESSAGE_PATTERN", "%{time hh:mm:ss.zzz} %{message}");
+        if (fast)
+            env.insert("DFU_UTIL_SIMULATOR_FAST", "1");
+        tool = std::make_unique<QProcess>();
+        tool->setProcessEnvironment(env);
+        tool_log.clear();
+        tool->start(QStringLiteral(TOOL_EXECUTABLE), {"-s"});
+        QVERIFY(tool->waitForStarted());
+    }
+
+    void press(const QString& keys)
+    {
+        const ChildRun found = run_child(QStringLiteral("xdotool"), {"search", "--sync", "--name", "^" + title + "$"},
+                                         {{"DISPLAY", display}});
+        QVERIFY(!found.out.isEmpty());
+        QCOMPARE(run_child(QStringLiteral("xdotool"), QStringList{"key", "--delay", "200"} + keys.split(' '),
+                           {{"DISPLAY", display}})
+                     .exit_code,
+                 0);
+    }
+
+    // Every notice the tool showed in this row, from its log, with when it showed it.
+    QList<Line> notices_shown()
+    {
+        tool_log << stamped_lines(*tool, QProcess::StandardError);
+        QList<Line> notices;
+        for (const Line& line : tool_log)
+            if (line.text.startsWith(QLatin1String("Notice: ")))
+                notices << Line{line.at_ms, line.text.mid(8)};
+        return notices;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        display = xvfb.start();
+        QVERIFY2(!display.isEmpty(), "Xvfb is part of the set-up");
+        QVERIFY2(bus.start(display), "dbus-daemon, at-spi-bus-launcher and xprop are part of the set-up");
+        orca = std::make_unique<Orca>();
+        QVERIFY2(orca->start(bus.environment(display)),
+                 "orca, speech-dispatcher-espeak-ng and openbox are part of the set-up");
+    }
+
+    void cleanup()
+    {
+        qInfo().noquote() << "Orca said:\n  " + orca->transcript(row_start).join("\n  ");
+        if (tool) {
+            tool->terminate();
+            if (!tool->waitForFinished(5000))
+                tool->kill();
+            tool->waitForFinished();
+            tool.reset();
+        }
+        // Orca has said the window is gone before the next row starts.
+        QTest::qWait(1500);
+    }
+
+    // Each row is one situation, driven by keys and by the simulated unit, as a list of
+    // steps: "unit NAME" sets up the unit, "press KEYS" types, "hear WORDS" waits until
+    // Orca has said them, "pause MS" lets time pass. Orca must never say the row's
+    // forbidden words, and must say every notice within 3 s of its being shown.
+    void a_person_hears_the_situation_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("never");
+
+        const QStringList placeholders{"This text should not be visible", "%1", "%p"};
+        QTest::newRow("start with no unit") << "no_unit" << true
+                                            << QStringList{"hear " + title, "hear 1. Turn off the device",
+                                                           "hear 3. Connect USB cable", "hear " + cable_hint}
+                                            << placeholders + QStringList{offered};
+        QTest::newRow("unit found, then the upgrade to its verdict")
+            << "no_unit" << false
+            << QStringList{"hear " + cable_hint,
+                           "unit default",
+                           "hear " + offered,
+                           "hear Connected to an M30 with firmware version C1",
+                           "press Return",
+                           "hear Upgrading firmware",
+                           "hear percent",
+                           "hear Firmware written. Put the unit into upgrade mode again",
+                           "hear Uploading & verifying",
+                           "hear Done. Disconnect USB cable.",
+                           "hear Connected to an M30 with firmware version C2"}
+            << placeholders + QStringList{"% 3"};
+        QTest::newRow("unit that does not come back")
+            << "default" << true
+            << QStringList{"hear " + offered, "unit no_return", "press Return",
+                           "hear Firmware written. Put the unit into upgrade mode again (steps 1 to 3)"}
+            << placeholders;
+        QTest::newRow("read-back differs")
+            << "corrupt_write" << true
+            << QStringList{"hear " + offered, "press Return", "hear FW differs",
+                           "hear The firmware read back from the unit differs from the carried one."}
+            << placeholders;
+        QTest::newRow("another product")
+            << "other_product" << true
+            << QStringList{"hear This unit is not a Strobix M30, so this tool cannot upgrade it."} << placeholders;
+        QTest::newRow("blank product record")
+            << "blank_otp" << true
+            << QStringList{"hear This unit's product record is blank, so this tool cannot upgrade it."} << placeholders;
+        QTest::newRow("no access to the unit")
+            << "no_access" << true
+            << QStringList{"hear A unit in upgrade mode is connected, but this computer does not let the tool open it."}
+            << placeholders;
+        QTest::newRow("stop question asked twice, go on then stop")
+            << "default" << false
+            << QStringList{"hear " + offered,
+                           "press Return",
+                           "hear Upgrading firmware",
+                           "press Escape",
+                           "hear " + question,
+                           "hear Go on writing",
+                           "press Return",
+                           "pause 1500",
+                           "press Escape",
+                           "hear " + question,
+                           "hear Go on writing",
+                           "press alt+s",
+                           "hear stopped",
+                           "hear The tool has stopped. Close it and start it again to go on."}
+            << placeholders;
+        QTest::newRow("stop question closed by the end of the write")
+            << "default" << false
+            << QStringList{"hear " + offered,         "press Return",
+                           "hear Upgrading firmware", "press Escape",
+                           "hear " + question,        "hear Firmware written. Put the unit into upgrade mode again"}
+            << placeholders;
+        QTest::newRow("unplugged after the verdict")
+            << "default" << true
+            << QStringList{"hear " + offered, "press Return", "hear Done. Disconnect USB cable.", "unit no_unit",
+                           "hear " + cable_hint}
+            << placeholders;
+    }
+
+    void a_person_hears_the_situation()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, fast);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, never);
+
+        row_start = now_ms();
+        start_tool(unit, fast);
+        qint64 since = row_start;
+        for (const QString& step : steps) {
+            const QString verb = step.section(' ', 0, 0);
+            const QString rest = step.section(' ', 1);
+            if (verb == "unit") {
+                configure(rest);
+            } else if (verb == "press") {
+                press(rest);
+            } else if (verb == "pause") {
+                QTest::qWait(rest.toInt());
+            } else {
+                QVERIFY2(orca->wait_for(rest, 30000, since), qPrintable("Orca never said: " + rest));
+                since = orca->heard(rest, since);
+            }
+        }
+        // Late words still count against the row.
+        QTest::qWait(1000);
+        for (const QString& words : never)
+            QVERIFY2(orca->heard(words, row_start) < 0, qPrintable("Orca said: " + words));
+        for (const Line& notice : notices_shown()) {
+            const qint64 spoken = orca->heard(notice.text, notice.at_ms - 1000);
+            QVERIFY2(spoken >= 0, qPrintable("Orca never said the notice: " + notice.text));
+            QVERIFY2(spoken - notice.at_ms <= notice_heard_within_ms,
+                     qPrintable(QStringLiteral("Orca said the notice %1 ms after it was shown: %2")
+                                    .arg(spoken - notice.at_ms)
+                                    .arg(notice.text)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
