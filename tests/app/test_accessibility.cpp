@@ -39,7 +39,7 @@ public:
     bool start(const QProcessEnvironment& env)
     {
         process_.setProcessEnvironment(env);
-        process_.start(QStringLiteral(PYTHON), {QStringLiteral(ATSPI_LISTENER)});
+        process_.start(QStringLiteral(PYTHON), {QStringLiteral(LISTENER)});
         return read_line(process_, 15000).contains("ready");
     }
 

@@ -91,8 +91,8 @@ public:
         window_manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         window_manager_.start(QStringLiteral("openbox"), {"--sm-disable"});
         orca_.setProcessEnvironment(env);
-        orca_.start(QStringLiteral(SYSTEM_PYTHON), {QStringLiteral(ORCA_SPEECH), "--user-prefs", home_.filePath("orca"),
-                                                    "--disable", "braille", "--disable", "braille-monitor"});
+        orca_.start(QStringLiteral(PYTHON), {QStringLiteral(LISTENER), "--user-prefs", home_.filePath("orca"),
+                                             "--disable", "braille", "--disable", "braille-monitor"});
         return window_manager_.waitForStarted() && wait_for("Screen reader on", 30000);
     }
 
