@@ -138,6 +138,8 @@ public:
     }
 
     QList<Said> spoken;
+    // Everything Orca wrote: why it said what it said, for a row that fails.
+    QStringList log;
 
 private:
     static void write(const QString& path, const QByteArray& text)
@@ -149,9 +151,11 @@ private:
 
     void take()
     {
-        // The words are quoted; Orca may add the voice after them.
-        static const QRegularExpression speech_RE(QStringLiteral("SPEECH OUTPUT: '(.*?)'(?=\\s*\\{|\\s*$|\\s+voice=)"));
+        // The words are quoted; Orca may add the voice after them, bare or in a list.
+        static const QRegularExpression speech_RE(
+            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?=\\s*[[{]|\\s*$|\\s+voice=)"));
         for (const Line& line : stamped_lines(orca_, QProcess::StandardError)) {
+            log << line.text;
             const QRegularExpressionMatch match = speech_RE.match(line.text);
             if (match.hasMatch())
                 spoken << Said{line.at_ms, match.captured(1)};
@@ -238,6 +242,8 @@ private slots:
     void cleanup()
     {
         qInfo().noquote() << "Orca said:\n  " + orca->transcript(row_start).join("\n  ");
+        if (QTest::currentTestFailed())
+            qInfo().noquote() << "Orca's log, last lines:\n" + orca->log.mid(orca->log.size() - 300).join('\n');
         if (tool) {
             tool->terminate();
             if (!tool->waitForFinished(5000))
@@ -251,7 +257,8 @@ private slots:
 
     // Each row is one situation, driven by keys and by the simulated unit, as a list of
     // steps: "unit NAME" sets up the unit, "press KEYS" types, "hear WORDS" waits until
-    // Orca has said them, "pause MS" lets time pass. Orca must never say the row's
+    // Orca has said them, "review" reads the window line by line with Orca's flat review,
+    // "pause MS" lets time pass. Orca must never say the row's
     // forbidden words, and must say every notice within 3 s of its being shown.
     void a_person_hears_the_situation_data()
     {
@@ -316,6 +323,16 @@ private slots:
                            "hear stopped",
                            "hear The tool has stopped. Close it and start it again to go on."}
             << placeholders;
+        QTest::newRow("flat review reads a notice shown later")
+            << "no_unit" << true
+            << QStringList{"hear " + cable_hint,
+                           "unit other_product",
+                           "hear This unit is not a Strobix M30",
+                           "pause 2000",
+                           "review",
+                           "hear This unit is not a Strobix M30, so this tool cannot upgrade it.",
+                           "hear 3. Connect USB cable"}
+            << placeholders;
         QTest::newRow("stop question closed by the end of the write")
             << "default" << false
             << QStringList{"hear " + offered,         "press Return",
@@ -346,6 +363,12 @@ private slots:
                 configure(rest);
             } else if (verb == "press") {
                 press(rest);
+            } else if (verb == "review") {
+                // Orca's flat review on the keypad: up to the window's first line, then
+                // line by line down to its last.
+                press(QStringLiteral("KP_Home ").repeated(12).trimmed());
+                since = now_ms();
+                press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
             } else if (verb == "pause") {
                 QTest::qWait(rest.toInt());
             } else {
