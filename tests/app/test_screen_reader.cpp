@@ -121,7 +121,8 @@ public:
             if (s.at_ms < since_ms)
                 continue;
             if (s.words.contains(words, Qt::CaseInsensitive)
-                || (previous + ' ' + s.words).contains(words, Qt::CaseInsensitive))
+                || (!previous.contains(words, Qt::CaseInsensitive)
+                    && (previous + ' ' + s.words).contains(words, Qt::CaseInsensitive)))
                 return s.at_ms;
             previous = s.words;
         }
@@ -199,6 +200,8 @@ private:
         env.insert("QT_MESSAGE_PATTERN", "%{time hh:mm:ss.zzz} %{message}");
         if (fast)
             env.insert("DFU_UTIL_SIMULATOR_FAST", "1");
+        // dfu-util 0.11, as Debian ships it: an erase phase before the write.
+        env.insert("DFU_UTIL_SIMULATOR_DIALECT", "0.11");
         tool = std::make_unique<QProcess>();
         tool->setProcessEnvironment(env);
         tool_log.clear();
@@ -257,9 +260,10 @@ private slots:
 
     // Each row is one situation, driven by keys and by the simulated unit, as a list of
     // steps: "unit NAME" sets up the unit, "press KEYS" types, "hear WORDS" waits until
-    // Orca has said them, "review" reads the window line by line with Orca's flat review,
-    // "pause MS" lets time pass. Orca must never say the row's
-    // forbidden words, and must say every notice within 3 s of its being shown.
+    // Orca has said them, "once WORDS" checks that it said them exactly once so far,
+    // "review" reads the window line by line with Orca's flat review, "pause MS" lets time
+    // pass. Orca must never say the row's forbidden words, and must say every notice
+    // within 3 s of its being shown.
     void a_person_hears_the_situation_data()
     {
         QTest::addColumn<QString>("unit");
@@ -278,8 +282,12 @@ private slots:
                            "unit default",
                            "hear " + offered,
                            "hear Connected to an M30 with firmware version C1",
+                           "pause 2000",
+                           "once Connected to an M30 with firmware version C1",
                            "press Return",
                            "hear Upgrading firmware",
+                           "hear erasing",
+                           "hear writing",
                            "hear percent",
                            "hear Firmware written. Put the unit into upgrade mode again",
                            "hear Uploading & verifying",
@@ -339,6 +347,11 @@ private slots:
                            "hear Upgrading firmware", "press Escape",
                            "hear " + question,        "hear Firmware written. Put the unit into upgrade mode again"}
             << placeholders;
+        QTest::newRow("Escape during the read-back")
+            << "current_fw" << false
+            << QStringList{"hear Uploading & verifying", "press Escape", "hear stopped",
+                           "hear The tool has stopped. Close it and start it again to go on."}
+            << placeholders;
         QTest::newRow("unplugged after the verdict")
             << "default" << true
             << QStringList{"hear " + offered, "press Return", "hear Done. Disconnect USB cable.", "unit no_unit",
@@ -369,6 +382,11 @@ private slots:
                 press(QStringLiteral("KP_Home ").repeated(12).trimmed());
                 since = now_ms();
                 press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
+            } else if (verb == "once") {
+                // Said already, and not again since.
+                const qint64 first = orca->heard(rest, row_start);
+                QVERIFY2(first >= 0, qPrintable("Orca never said: " + rest));
+                QVERIFY2(orca->heard(rest, first + 1) < 0, qPrintable("Orca said more than once: " + rest));
             } else if (verb == "pause") {
                 QTest::qWait(rest.toInt());
             } else {
