@@ -125,9 +125,9 @@ Ihr Gerät:</translation>
     for 1 second</source>
         <comment>7b</comment>
         <translation>2. Äußerste rechte Taste
-    unter dem Display halten,
-    dabei die TEST-Taste
-    1 Sekunde lang drücken</translation>
+    unter dem Display halten
+    und die TEST-Taste
+    1 Sekunde drücken</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>

@@ -110,24 +110,42 @@ QList<QGlyphRun> glyph_runs(const QTextBlock& block)
     return runs;
 }
 
-// Where a rich-text label puts the ink of its words in the window: its glyphs' outlines,
-// not the lines' boxes, which include the faces' room above and below.
-QRectF ink(const QLabel* label)
+// Where a label puts the ink of its words in the window, line by line: its glyphs'
+// outlines, not the lines' boxes, which include the faces' room above and below.
+QList<QRectF> ink_lines(const QLabel* label)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(label->font());
-    document.setHtml(label->text());
+    if (Qt::mightBeRichText(label->text()))
+        document.setHtml(label->text());
+    else
+        document.setPlainText(label->text());
     if (label->wordWrap())
         document.setTextWidth(label->width());
-    QRectF found;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (const QGlyphRun& run : glyph_runs(block))
-            for (int i = 0; i < run.glyphIndexes().size(); ++i)
-                found |= run.rawFont()
-                             .boundingRect(run.glyphIndexes()[i])
-                             .translated(run.positions()[i] + block.layout()->position());
-    return found.translated(drawn(label).topLeft());
+    QList<QRectF> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        glyph_runs(block);
+        for (int l = 0; l < block.layout()->lineCount(); ++l) {
+            QRectF line;
+            for (const QGlyphRun& run : block.layout()->lineAt(l).glyphRuns())
+                for (int i = 0; i < run.glyphIndexes().size(); ++i)
+                    line |= run.rawFont()
+                                .boundingRect(run.glyphIndexes()[i])
+                                .translated(run.positions()[i] + block.layout()->position());
+            if (!line.isEmpty())
+                lines << line.translated(drawn(label).topLeft());
+        }
+    }
+    return lines;
+}
+
+QRectF ink(const QLabel* label)
+{
+    QRectF all;
+    for (const QRectF& line : ink_lines(label))
+        all |= line;
+    return all;
 }
 
 // The characters of `text` laid out in `font` that no font of the fallback chain has: Qt
@@ -177,6 +195,10 @@ class TestWindowLanguages : public QObject {
                                  .arg(words.width())
                                  .arg(words.height());
         QVERIFY2(scaled(places.value(id), window->scale).contains(words), qPrintable(what + ": outside its place"));
+        // The place of the last step's lines reaches down beside the install button.
+        for (const QRectF& line : ink_lines(shown))
+            QVERIFY2(!line.intersects(window->installButton->geometry()),
+                     qPrintable(what + ": over the install button"));
         // A label is as wide as its words' advance; their bounding box may round up by a pixel.
         if (!shown->wordWrap())
             QVERIFY2(shown->rect()
