@@ -100,6 +100,15 @@ private:
     {
         return unit([](const DfuseUnit& u) { return u.blocks_written(); });
     }
+    // Looks often, so that a step taken then falls early in the write.
+    bool wait_until_written(int blocks)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (blocks_written() < blocks && waited.elapsed() < unit_timeout_ms)
+            QTest::qWait(5);
+        return blocks_written() >= blocks;
+    }
     int sectors_erased()
     {
         return unit([](const DfuseUnit& u) { return u.sectors_erased(); });
@@ -412,11 +421,7 @@ void TestEmulatedUpgrade::stopped_during_the_write()
     start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.75});
     person.expect_upgrade_offered(older_status);
     person.click_install();
-    QElapsedTimer waited;
-    waited.start();
-    while (blocks_written() < 5 && waited.elapsed() < unit_timeout_ms)
-        QTest::qWait(5);
-    QVERIFY(blocks_written() >= 5);
+    QVERIFY(wait_until_written(5));
     // Where the window asks first, its "Stop writing" button confirms (Alt+S).
     QTimer::singleShot(300, [] {
         QWidget* target = QApplication::activeModalWidget();
@@ -454,13 +459,10 @@ void TestEmulatedUpgrade::log_reader_gone_during_the_write()
     ignore_closed_output();
     person.expect_upgrade_offered(older_status);
     person.click_install();
-    QElapsedTimer waited;
-    waited.start();
-    while (blocks_written() < 22 && waited.elapsed() < unit_timeout_ms)
-        QTest::qWait(5);
+    QVERIFY(wait_until_written(22));
     QVERIFY(reader.lines_read() > 0);
     reader.go_away();
-    QVERIFY(blocks_written() >= 22 && blocks_written() < image_blocks());
+    QVERIFY(blocks_written() < image_blocks());
 
     person.expect_verified(carried_status);
     QVERIFY(holds_the_image());
