@@ -93,6 +93,12 @@ tool_ms=$(awk '{print $1}' "$work/startup-tool" | median) bare_ms=$(awk '{print 
 tool_kib=$(awk '{print $2}' "$work/startup-tool" | median) bare_kib=$(awk '{print $2}' "$work/startup-bare" | median)
 echo "window shown after        tool $tool_ms ms, bare Qt window $bare_ms ms" \
   "($(awk -v t="$tool_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", t / b }') x)"
+# The fastest run is what start-up costs on a quiet machine; the median adds what other
+# work on the machine makes it wait.
+tool_min=$(awk '{print $1}' "$work/startup-tool" | sort -n | head -n1)
+bare_min=$(awk '{print $1}' "$work/startup-bare" | sort -n | head -n1)
+echo "  fastest run             tool $tool_min ms, bare Qt window $bare_min ms" \
+  "($(awk -v t="$tool_min" -v b="$bare_min" 'BEGIN { printf "%.2f", t / b }') x)"
 echo "  every run (ms)          tool $(awk '{printf "%s ", $1}' "$work/startup-tool")"
 echo "                          bare $(awk '{printf "%s ", $1}' "$work/startup-bare")"
 echo "peak memory by then       tool $((tool_kib / 1024)) MiB, bare Qt window $((bare_kib / 1024)) MiB (VmHWM)"
