@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints figures of the built tool (build first: bash scripts/build.sh):
-#   - time from start to the window shown,
+#   - time from start to the window shown, and peak memory by then, beside the same for a
+#     bare Qt window of the same Qt and build flags (tools/bare_window),
 #   - CPU share while it scans with no unit: the tool itself, and its dfu-util -l runs,
 #   - peak memory,
 #   - one simulated upgrade in fast mode from the click to the verdict, against the sum
@@ -11,10 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=$PWD/build/bin/strobix-upgrade
+bare=$PWD/build/tools/bare_window/bare-window
 simulator=$PWD/simulator/dfu-util_simulator.sh
 title="Strobix Firmware Upgrade Tool"
 scan_seconds=${SCAN_SECONDS:-20}
-[ -x "$tool" ] || { echo "measure: no $tool; build first (bash scripts/build.sh)" >&2; exit 1; }
+startup_runs=${STARTUP_RUNS:-9}
+for program in "$tool" "$bare"; do
+  [ -x "$program" ] || { echo "measure: no $program; build first (bash scripts/build.sh)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid="" tool_pid=""
@@ -31,7 +36,6 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 now_ms() { local micro=${EPOCHREALTIME/[.,]/}; echo $((10#$micro / 1000)); }
-ms_between() { echo $(($2 - $1)); }
 # Seconds since the tool's start at the first log line that contains $1.
 log_time() { grep -m1 -F -- "$1" "$work/log" | awk '{print $1}'; }
 wait_for_log() {
@@ -57,14 +61,52 @@ stop_tool() {
   rm -rf "$work/tmp"
 }
 
-echo "== start-up and scanning with no unit (real dfu-util, ${scan_seconds} s)"
+# Milliseconds from the launch until a window of this title is mapped, as the X server
+# tells anyone who asks, and the program's peak memory a second later; the program is then
+# ended. Both programs are found the same way, so the polling costs them alike.
+startup_run() {
+  local title=$1 launched shown kib
+  shift
+  mkdir -p "$work/tmp"
+  launched=$(now_ms)
+  env TMPDIR="$work/tmp" "$@" >/dev/null 2>&1 &
+  tool_pid=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    [ $(($(now_ms) - launched)) -lt 20000 ] || { echo "measure: no window '$title' within 20 s" >&2; exit 1; }
+    sleep 0.002
+  done
+  shown=$(now_ms)
+  sleep 1
+  kib=$(peak_kib "$tool_pid")
+  stop_tool
+  echo "$((shown - launched)) $kib"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "== start-up: the tool beside a bare Qt window (median of $startup_runs runs each, taken in turns)"
+: >"$work/startup-tool" && : >"$work/startup-bare"
+for _ in $(seq "$startup_runs"); do
+  startup_run "$title" "$tool" >>"$work/startup-tool"
+  startup_run "Bare Qt window" "$bare" >>"$work/startup-bare"
+done
+tool_ms=$(awk '{print $1}' "$work/startup-tool" | median) bare_ms=$(awk '{print $1}' "$work/startup-bare" | median)
+tool_kib=$(awk '{print $2}' "$work/startup-tool" | median) bare_kib=$(awk '{print $2}' "$work/startup-bare" | median)
+echo "window shown after        tool $tool_ms ms, bare Qt window $bare_ms ms" \
+  "($(awk -v t="$tool_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", t / b }') x)"
+# The fastest run is what start-up costs on a quiet machine; the median adds what other
+# work on the machine makes it wait.
+tool_min=$(awk '{print $1}' "$work/startup-tool" | sort -n | head -n1)
+bare_min=$(awk '{print $1}' "$work/startup-bare" | sort -n | head -n1)
+echo "  fastest run             tool $tool_min ms, bare Qt window $bare_min ms" \
+  "($(awk -v t="$tool_min" -v b="$bare_min" 'BEGIN { printf "%.2f", t / b }') x)"
+echo "  every run (ms)          tool $(awk '{printf "%s ", $1}' "$work/startup-tool")"
+echo "                          bare $(awk '{printf "%s ", $1}' "$work/startup-bare")"
+echo "peak memory by then       tool $((tool_kib / 1024)) MiB, bare Qt window $((bare_kib / 1024)) MiB (VmHWM)"
+
+echo "== scanning with no unit (real dfu-util, ${scan_seconds} s)"
 tool_args=()
-launched=$(now_ms)
 start_tool
-until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.01; done
-shown=$(now_ms)
 wait_for_log "Starting sm_A"
-echo "window shown after        $(ms_between "$launched" "$shown") ms (from the launch, as xdotool sees it)"
 sleep 2
 own0=$(own_ticks "$tool_pid") children0=$(child_ticks "$tool_pid") t0=$(now_ms)
 sleep "$scan_seconds"

@@ -5,6 +5,11 @@
 
 int main(int argc, char** argv)
 {
+    ignore_closed_output();
+    // The window shows a picture and text only. Without this, Qt prepares every window for
+    // OpenGL content and loads the OpenGL libraries before the window can appear: on X11
+    // that took longer than all the tool's own start-up together.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     int result = 0;
     {
         QApplication app(argc, argv);
