@@ -1,5 +1,6 @@
 #include "app/ending_signals.h"
 #include "app/startup.h"
+#include "gui/window_placement.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     int result = 0;
     {
+        window_placement::scale_by_whole_device_pixels();
         QApplication app(argc, argv);
         end_on_signals(&app);
         GUI_init();

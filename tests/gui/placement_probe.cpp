@@ -1,10 +1,13 @@
 // Builds the main window from the carried settings on the display it is given and says
-// where it lies: "scale S", "window X Y W H", "available X Y W H", "picture NAME". With
-// a file name as argument it also saves what the window shows there, as PNG.
+// where it lies, in the screen's own pixels: "scale S" (screen pixels per design pixel),
+// "ratio R" (screen pixels per pixel of Qt's, where Qt scales), "window X Y W H",
+// "available X Y W H", "picture NAME". With a file name as argument it also saves what
+// the window shows there, as PNG.
 
 #include "gui/main_window.h"
 #include "gui/main_window_factory.h"
 #include "gui/settings.h"
+#include "gui/window_placement.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -13,8 +16,9 @@
 
 namespace {
 
-QString rect_text(const QRect& r)
+QString rect_text(const QRect& logical, double ratio)
 {
+    const QRect r(logical.topLeft() * ratio, logical.size() * ratio);
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
@@ -22,6 +26,7 @@ QString rect_text(const QRect& r)
 
 int main(int argc, char** argv)
 {
+    window_placement::scale_by_whole_device_pixels();
     QApplication app(argc, argv);
     Settings::Settings settings;
     settings.gui = Settings::make_GUI(QStringLiteral(":resources/settings_GUI.json"));
@@ -32,9 +37,11 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const QString picture =
         QRegularExpression(QStringLiteral("resources/([^\"]+)\"")).match(window->styleSheet()).captured(1);
-    std::printf("scale %.4f\nwindow %s\navailable %s\npicture %s\n", window->scale,
-                qPrintable(rect_text(window->geometry())),
-                qPrintable(rect_text(QGuiApplication::primaryScreen()->availableGeometry())), qPrintable(picture));
+    const double ratio = window->devicePixelRatioF();
+    std::printf("scale %.4f\nratio %.4f\nwindow %s\navailable %s\npicture %s\n", window->scale * ratio, ratio,
+                qPrintable(rect_text(window->geometry(), ratio)),
+                qPrintable(rect_text(QGuiApplication::primaryScreen()->availableGeometry(), ratio)),
+                qPrintable(picture));
     if (app.arguments().size() > 1 && !window->grab().save(app.arguments().at(1), "PNG"))
         return 1;
     delete window;

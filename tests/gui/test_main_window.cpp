@@ -132,6 +132,10 @@ class TestMainWindow : public QObject {
         window.reset(MainWindow_factory(&settings, nullptr, simulator));
     }
 
+public:
+    // As the tool does before its application object.
+    static void initMain() { window_placement::scale_by_whole_device_pixels(); }
+
 private slots:
     void cleanup() { window.reset(); }
 

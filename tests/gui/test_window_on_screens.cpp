@@ -1,6 +1,6 @@
-// The window on real X screens of several sizes and resolutions: it lies inside the
-// screen at every scale, at 96 dpi exactly where it always was, and on a 2x screen its
-// picture is as sharp as the screen allows.
+// The window on real X screens of several sizes and resolutions, in the screen's pixels
+// whether Qt scales or not: it lies inside the screen at every scale, at 96 dpi exactly
+// where it always was, and on a 2x screen its picture is as sharp as the screen allows.
 
 #include "support/child_process.h"
 #include "support/xvfb.h"
@@ -15,6 +15,7 @@ namespace {
 
 struct Placement {
     double scale = 0;
+    double ratio = 1;
     QRect window;
     QRect available;
     QString picture;
@@ -39,6 +40,8 @@ Placement placement_on(const QString& display, const QString& picture_file = QSt
         const QString value = line.section(' ', 1);
         if (line.startsWith("scale "))
             placed.scale = value.toDouble();
+        else if (line.startsWith("ratio "))
+            placed.ratio = value.toDouble();
         else if (line.startsWith("window "))
             placed.window = rect_from(value);
         else if (line.startsWith("available "))
@@ -109,8 +112,12 @@ private slots:
         QVERIFY(std::abs(placed.scale - scale) < 0.001);
         QVERIFY2(placed.available.contains(placed.window), "the whole window is on the screen");
         QCOMPARE(placed.window.size(), expected.size());
-        if (expected.x() >= 0)
-            QCOMPARE(placed.window, expected);
+        // Where Qt scales by a whole ratio (Qt 6 on a 2x screen), the window's corner can
+        // only lie on every second screen pixel: it is then one pixel off the centre.
+        if (expected.x() >= 0) {
+            QVERIFY2(std::abs(placed.window.x() - expected.x()) < placed.ratio, "centred");
+            QVERIFY2(std::abs(placed.window.y() - expected.y()) < placed.ratio, "as far down as it fits");
+        }
         QCOMPARE(placed.picture, QString(scale > 1 ? "background@2x.jpg" : "background.jpg"));
     }
 
