@@ -115,6 +115,10 @@ void Announcer::flush()
     if (parts.isEmpty())
         return;
     spoken = parts.join(QLatin1Char(' '));
+    // A screen reader keeps the name it read last (Orca 48 does, through at-spi's cache) until
+    // it is told that the name changed; without this it repeats the previous utterance.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // A notification that shows is spoken at once.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
