@@ -197,7 +197,7 @@ void MainWindow::describe()
     QStringList words;
     for (const QLabel* label : shown)
         words << status_message::plain_text(label);
-    setAccessibleDescription(words.join(QLatin1Char(' ')));
+    announcer->describeWindow(words.join(QLatin1Char(' ')));
 }
 
 QString MainWindow::fittedText(const QString& text) const

@@ -22,6 +22,7 @@ namespace {
 const QString title = QStringLiteral("Strobix Firmware Upgrade Tool");
 const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
 const QString offered = QStringLiteral("4. Click here to start upgrade");
+const QString writing = QStringLiteral("Upgrading firmware: writing");
 const QString question = QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again.");
 // How soon a notice must be spoken once the tool shows it.
 constexpr int notice_heard_within_ms = 3000;
@@ -314,22 +315,16 @@ private slots:
             << "no_access" << true
             << QStringList{"hear A unit in upgrade mode is connected, but this computer does not let the tool open it."}
             << placeholders;
+        // Escape asks only once the write is under way: before it, it closes the tool.
         QTest::newRow("stop question asked twice, go on then stop")
             << "default" << false
-            << QStringList{"hear " + offered,
-                           "press Return",
-                           "hear Upgrading firmware",
-                           "press Escape",
-                           "hear " + question,
-                           "hear Go on writing",
-                           "press Return",
-                           "pause 1500",
-                           "press Escape",
-                           "hear " + question,
-                           "hear Go on writing",
-                           "press alt+s",
-                           "hear stopped",
-                           "hear The tool has stopped. Close it and start it again to go on."}
+            << QStringList{"hear " + offered,    "press Return",
+                           "hear " + writing,    "press Escape",
+                           "hear " + question,   "hear Go on writing",
+                           "press Return",       "pause 1500",
+                           "press Escape",       "hear " + question,
+                           "hear Go on writing", "press alt+s",
+                           "hear stopped",       "hear The tool has stopped. Close it and start it again to go on."}
             << placeholders;
         QTest::newRow("flat review reads a notice shown later")
             << "no_unit" << true
@@ -343,9 +338,9 @@ private slots:
             << placeholders;
         QTest::newRow("stop question closed by the end of the write")
             << "default" << false
-            << QStringList{"hear " + offered,         "press Return",
-                           "hear Upgrading firmware", "press Escape",
-                           "hear " + question,        "hear Firmware written. Put the unit into upgrade mode again"}
+            << QStringList{"hear " + offered,  "press Return",
+                           "hear " + writing,  "press Escape",
+                           "hear " + question, "hear Firmware written. Put the unit into upgrade mode again"}
             << placeholders;
         QTest::newRow("Escape during the read-back")
             << "current_fw" << false
