@@ -64,15 +64,22 @@ void Announcer::focusMovedNow()
     const QWidget* focus = QApplication::focusWidget();
     if (!activating && parentWidget()->isActiveWindow() && (!focus || focus == parentWidget()))
         showDescription(true);
+    // A widget that takes the keyboard right after the window became active (the button,
+    // offered as the unit is found) says what to do now; the whole window would cut it off.
+    if (!activating && focus && focus != parentWidget())
+        pending[int(Part::window)].clear();
+    // A quick key may move the keyboard on before the moment is told: what each widget said
+    // on the way still counts.
+    if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
+        focusSaid.clear();
     focusMoved.start();
-    focusSaid.clear();
     // The widget that takes the keyboard may get its words later in the same turn.
     QTimer::singleShot(0, this, [this] {
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
             focus = parentWidget();
-        focusSaid = accessible_text(focus, QAccessible::Name) + QLatin1Char(' ')
-                    + accessible_text(focus, QAccessible::Description);
+        focusSaid += QLatin1Char(' ') + accessible_text(focus, QAccessible::Name) + QLatin1Char(' ')
+                     + accessible_text(focus, QAccessible::Description);
     });
 }
 

@@ -295,6 +295,10 @@ private slots:
                            "hear Done. Disconnect USB cable.",
                            "hear Connected to an M30 with firmware version C2"}
             << placeholders + QStringList{"% 3"};
+        QTest::newRow("Return as soon as the upgrade is offered")
+            << "no_unit" << true
+            << QStringList{"unit default", "hear " + offered, "press Return", "hear Upgrading firmware", "hear percent"}
+            << placeholders + QStringList{"notification Connected to an M30 with firmware version C1"};
         QTest::newRow("unit that does not come back")
             << "default" << true
             << QStringList{"hear " + offered, "unit no_return", "press Return",
