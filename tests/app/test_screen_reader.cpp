@@ -103,7 +103,7 @@ public:
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            take();
+            collect();
             if (heard(words, since_ms) >= 0)
                 return true;
             if (waited.elapsed() > limit_ms)
@@ -116,7 +116,7 @@ public:
     // since `since_ms`; -1 when it did not.
     qint64 heard(const QString& words, qint64 since_ms = 0)
     {
-        take();
+        collect();
         QString previous;
         for (const Said& s : spoken) {
             if (s.at_ms < since_ms)
@@ -139,19 +139,8 @@ public:
         return lines;
     }
 
-    QList<Said> spoken;
-    // Everything Orca wrote: why it said what it said, for a row that fails.
-    QStringList log;
-
-private:
-    static void write(const QString& path, const QByteArray& text)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text);
-    }
-
-    void take()
+    // Reads what Orca has said so far.
+    void collect()
     {
         // The words are quoted; Orca may add the voice after them, bare or in a list.
         static const QRegularExpression speech_RE(
@@ -162,6 +151,18 @@ private:
             if (match.hasMatch())
                 spoken << Said{line.at_ms, match.captured(1)};
         }
+    }
+
+    QList<Said> spoken;
+    // Everything Orca wrote: why it said what it said, for a row that fails.
+    QStringList log;
+
+private:
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
     }
 
     QTemporaryDir home_;
@@ -379,6 +380,10 @@ private slots:
                 // Orca's flat review on the keypad: up to the window's first line, then
                 // line by line down to its last.
                 press(QStringLiteral("KP_Home ").repeated(12).trimmed());
+                // What it said on the way up is taken before the way down begins: Orca 48
+                // stamps no time on its words, so they count from when they are read.
+                QTest::qWait(1000);
+                orca->collect();
                 since = now_ms();
                 press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
             } else if (verb == "once") {
