@@ -369,6 +369,9 @@ private slots:
         row_start = now_ms();
         start_tool(unit, fast);
         qint64 since = row_start;
+        // After a flat review, its lines count in any order: Orca 43 and 48 order the
+        // lines of texts side by side differently.
+        bool in_order = true;
         for (const QString& step : steps) {
             const QString verb = step.section(' ', 0, 0);
             const QString rest = step.section(' ', 1);
@@ -385,6 +388,7 @@ private slots:
                 QTest::qWait(1000);
                 orca->collect();
                 since = now_ms();
+                in_order = false;
                 press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
             } else if (verb == "once") {
                 // Said already, and not again since.
@@ -395,7 +399,8 @@ private slots:
                 QTest::qWait(rest.toInt());
             } else {
                 QVERIFY2(orca->wait_for(rest, 30000, since), qPrintable("Orca never said: " + rest));
-                since = orca->heard(rest, since);
+                if (in_order)
+                    since = orca->heard(rest, since);
             }
         }
         // Late words still count against the row.
