@@ -26,6 +26,8 @@ const QString writing = QStringLiteral("Upgrading firmware: writing");
 const QString question = QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again.");
 // How soon a notice must be spoken once the tool shows it.
 constexpr int notice_heard_within_ms = 3000;
+// How long a notice must stay to be read at all.
+constexpr int notice_readable_ms = 1000;
 
 struct Said {
     qint64 at_ms;
@@ -222,14 +224,30 @@ private:
                  0);
     }
 
-    // Every notice the tool showed in this row, from its log, with when it showed it.
+    // Every notice the tool showed in this row for long enough to be read, from its log,
+    // with when it showed it. A notice gone again within a second (a unit back at once
+    // from the simulator's fast mode) passes unsaid, as it should.
     QList<Line> notices_shown()
     {
         tool_log << stamped_lines(*tool, QProcess::StandardError);
         QList<Line> notices;
-        for (const Line& line : tool_log)
-            if (line.text.startsWith(QLatin1String("Notice: ")))
-                notices << Line{line.at_ms, line.text.mid(8)};
+        qint64 shown_at = -1;
+        QString shown;
+        const auto ended = [&](qint64 at_ms) {
+            if (shown_at >= 0 && at_ms - shown_at >= notice_readable_ms)
+                notices << Line{shown_at, shown};
+            shown_at = -1;
+        };
+        for (const Line& line : tool_log) {
+            if (line.text.startsWith(QLatin1String("Notice: "))) {
+                ended(line.at_ms);
+                shown_at = line.at_ms;
+                shown = line.text.mid(8);
+            } else if (line.text == QLatin1String("Notice cleared")) {
+                ended(line.at_ms);
+            }
+        }
+        ended(now_ms());
         return notices;
     }
 
