@@ -31,8 +31,11 @@ fi
 
 # Every test program once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
 # a memory error, a leak or an undefined operation fails the program that makes it. The
-# package tests are left out: a package is built from the ordinary build. Qt is built
-# without frame pointers, so only the slow unwinder names the library a leak comes from.
+# package tests are left out: a package is built from the ordinary build. So is what Orca
+# says: it is judged by when words come, as a person hears them, and a tool slowed several
+# times by the sanitizers is no tool a person runs; the bus test covers the same code. Qt
+# is built without frame pointers, so only the slow unwinder names the library a leak
+# comes from.
 if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
   cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-asan --parallel "$(nproc)"
@@ -40,7 +43,7 @@ if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
      && ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
         LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --output-on-failure --timeout 900 --parallel 2 -LE package)
+        ctest --output-on-failure --timeout 900 --parallel 2 -LE 'package|screen_reader')
 fi
 
 # Every fuzz target for a short while, so that a decoder that breaks is caught here.
