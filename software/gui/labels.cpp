@@ -85,6 +85,9 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
 {
     auto* label = new QLabel(entry.text, window);
+    // Given the window's font outright: left to inherit it, the labels kept the application's
+    // size in a window shrunk to fit a small screen, and the steps' lines ran into each other.
+    label->setFont(window->font());
     label->setText(window->fittedText(shown_text(entry, settings)));
     align(label, entry.id);
     if (entry.id == QLatin1String("status_noDev")) {
