@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints figures of the built tool (build first: bash scripts/build.sh):
 #   - time from start to the window shown, and peak memory by then, beside the same for a
-#     bare Qt window of the same Qt and build flags (tools/bare_window),
+#     bare Qt window of the same Qt and build flags (tools/bare_window), empty and with one
+#     line of text, on Qt 6 (build/) and on Qt 5 (build-qt5/, when built), and where the
+#     tool's start-up time goes,
 #   - CPU share while it scans with no unit: the tool itself, and its dfu-util -l runs,
 #   - peak memory,
 #   - one simulated upgrade in fast mode from the click to the verdict, against the sum
@@ -12,14 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=$PWD/build/bin/strobix-upgrade
-bare=$PWD/build/tools/bare_window/bare-window
 simulator=$PWD/simulator/dfu-util_simulator.sh
 title="Strobix Firmware Upgrade Tool"
 scan_seconds=${SCAN_SECONDS:-20}
 startup_runs=${STARTUP_RUNS:-9}
-for program in "$tool" "$bare"; do
-  [ -x "$program" ] || { echo "measure: no $program; build first (bash scripts/build.sh)" >&2; exit 1; }
-done
+[ -x "$tool" ] || { echo "measure: no $tool; build first (bash scripts/build.sh)" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid="" tool_pid=""
@@ -83,25 +82,63 @@ startup_run() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "== start-up: the tool beside a bare Qt window (median of $startup_runs runs each, taken in turns)"
-: >"$work/startup-tool" && : >"$work/startup-bare"
-for _ in $(seq "$startup_runs"); do
-  startup_run "$title" "$tool" >>"$work/startup-tool"
-  startup_run "Bare Qt window" "$bare" >>"$work/startup-bare"
-done
-tool_ms=$(awk '{print $1}' "$work/startup-tool" | median) bare_ms=$(awk '{print $1}' "$work/startup-bare" | median)
-tool_kib=$(awk '{print $2}' "$work/startup-tool" | median) bare_kib=$(awk '{print $2}' "$work/startup-bare" | median)
-echo "window shown after        tool $tool_ms ms, bare Qt window $bare_ms ms" \
-  "($(awk -v t="$tool_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", t / b }') x)"
-# The fastest run is what start-up costs on a quiet machine; the median adds what other
-# work on the machine makes it wait.
-tool_min=$(awk '{print $1}' "$work/startup-tool" | sort -n | head -n1)
-bare_min=$(awk '{print $1}' "$work/startup-bare" | sort -n | head -n1)
-echo "  fastest run             tool $tool_min ms, bare Qt window $bare_min ms" \
-  "($(awk -v t="$tool_min" -v b="$bare_min" 'BEGIN { printf "%.2f", t / b }') x)"
-echo "  every run (ms)          tool $(awk '{printf "%s ", $1}' "$work/startup-tool")"
-echo "                          bare $(awk '{printf "%s ", $1}' "$work/startup-bare")"
-echo "peak memory by then       tool $((tool_kib / 1024)) MiB, bare Qt window $((bare_kib / 1024)) MiB (VmHWM)"
+# Start-up, for the build of each Qt version that is there: the tool beside a bare Qt
+# window of the same Qt and build flags, and beside the same window with one line of text,
+# which also pays for the font set-up every window with words needs; then where the
+# tool's own time goes, from its log (the fastest of the runs at each step).
+startup_steps=(
+  "Load/set default font|fonts loaded"
+  "Will use|log sink made"
+  "Changing file permissions|private directory and extraction"
+  "Result of execution test|dfu-util -V"
+  "Desired (embedded)|carried firmware read"
+  "SM_A created|settings and window built"
+  "Starting sm_A|window shown, event loop running"
+)
+startup_figures() {
+  local dir=$1 qt=$2 tool=$PWD/$1/bin/strobix-upgrade bare=$PWD/$1/tools/bare_window/bare-window
+  if [ ! -x "$tool" ] || [ ! -x "$bare" ]; then
+    echo "== start-up on $qt: not built ($dir)"
+    return
+  fi
+  echo "== start-up on $qt: the tool beside a bare Qt window (median of $startup_runs runs each, taken in turns)"
+  : >"$work/startup-tool" && : >"$work/startup-bare" && : >"$work/startup-text" && : >"$work/steps"
+  for _ in $(seq "$startup_runs"); do
+    startup_run "$title" "$tool" >>"$work/startup-tool"
+    startup_run "Bare Qt window" "$bare" >>"$work/startup-bare"
+    startup_run "Bare Qt window" "$bare" --text >>"$work/startup-text"
+    mkdir -p "$work/tmp"
+    TMPDIR="$work/tmp" QT_MESSAGE_PATTERN='%{time process}|%{message}' timeout 2 "$tool" 2>"$work/steps-log" >/dev/null || true
+    rm -rf "$work/tmp"
+    for step in "${startup_steps[@]}"; do
+      grep -m1 -F "|${step%%|*}" "$work/steps-log" | awk -F'|' -v s="${step#*|}" '{ print s "|" $1 * 1000 }'
+    done >>"$work/steps"
+  done
+  local tool_ms bare_ms text_ms tool_min bare_min text_min tool_kib bare_kib
+  tool_ms=$(awk '{print $1}' "$work/startup-tool" | median) bare_ms=$(awk '{print $1}' "$work/startup-bare" | median)
+  text_ms=$(awk '{print $1}' "$work/startup-text" | median)
+  tool_min=$(awk '{print $1}' "$work/startup-tool" | sort -n | head -n1)
+  bare_min=$(awk '{print $1}' "$work/startup-bare" | sort -n | head -n1)
+  text_min=$(awk '{print $1}' "$work/startup-text" | sort -n | head -n1)
+  tool_kib=$(awk '{print $2}' "$work/startup-tool" | median) bare_kib=$(awk '{print $2}' "$work/startup-bare" | median)
+  ratio() { awk -v t="$1" -v b="$2" 'BEGIN { printf "%.2f", t / b }'; }
+  echo "window shown after        tool $tool_ms ms, bare Qt window $bare_ms ms ($(ratio "$tool_ms" "$bare_ms") x)," \
+    "bare window with a line of text $text_ms ms ($(ratio "$tool_ms" "$text_ms") x)"
+  # The fastest run is what start-up costs on a quiet machine; the median adds what other
+  # work on the machine makes it wait.
+  echo "  fastest run             tool $tool_min ms, bare $bare_min ms ($(ratio "$tool_min" "$bare_min") x)," \
+    "with text $text_min ms ($(ratio "$tool_min" "$text_min") x)"
+  echo "  every run (ms)          tool $(awk '{printf "%s ", $1}' "$work/startup-tool")"
+  echo "                          bare $(awk '{printf "%s ", $1}' "$work/startup-bare")"
+  echo "                          text $(awk '{printf "%s ", $1}' "$work/startup-text")"
+  echo "peak memory by then       tool $((tool_kib / 1024)) MiB, bare Qt window $((bare_kib / 1024)) MiB (VmHWM)"
+  echo "the tool's steps, ms after its options were read (fastest run at each step):"
+  for step in "${startup_steps[@]}"; do
+    awk -F'|' -v s="${step#*|}" '$1 == s { if (best == "" || $2 < best) best = $2 } END { printf "  %-36s %5.1f\n", s, best }' "$work/steps"
+  done
+}
+startup_figures build "Qt 6"
+startup_figures build-qt5 "Qt 5"
 
 echo "== scanning with no unit (real dfu-util, ${scan_seconds} s)"
 tool_args=()
