@@ -24,9 +24,9 @@ bash scripts/setup.sh
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
   # Debug keeps Qt's own checks (Q_ASSERT in its inline code, such as an index past the
   # end of a QByteArray) in the instrumented code; the option adds -O1.
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DSTROBIX_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DSTROBIX_FUZZ=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=Debug
 else
-  cmake -S . -B build-fuzz -DSTROBIX_FUZZ=ON > /dev/null
+  cmake -S . -B build-fuzz -DSTROBIX_FUZZ=ON -DSTROBIX_QT=6 > /dev/null
 fi
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_targets
 

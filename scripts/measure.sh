@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Prints figures of the built tool (build first: bash scripts/build.sh):
-#   - time from start to the window shown,
+#   - time from start to the window shown, and peak memory by then, beside the same for a
+#     bare Qt window of the same Qt and build flags (tools/bare_window), empty and with one
+#     line of text, on Qt 6 (build/) and on Qt 5 (build-qt5/, when built), and where the
+#     tool's start-up time goes,
 #   - CPU share while it scans with no unit: the tool itself, and its dfu-util -l runs,
 #   - peak memory,
 #   - one simulated upgrade in fast mode from the click to the verdict, against the sum
@@ -14,6 +17,7 @@ tool=$PWD/build/bin/strobix-upgrade
 simulator=$PWD/simulator/dfu-util_simulator.sh
 title="Strobix Firmware Upgrade Tool"
 scan_seconds=${SCAN_SECONDS:-20}
+startup_runs=${STARTUP_RUNS:-9}
 [ -x "$tool" ] || { echo "measure: no $tool; build first (bash scripts/build.sh)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -31,7 +35,6 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 now_ms() { local micro=${EPOCHREALTIME/[.,]/}; echo $((10#$micro / 1000)); }
-ms_between() { echo $(($2 - $1)); }
 # Seconds since the tool's start at the first log line that contains $1.
 log_time() { grep -m1 -F -- "$1" "$work/log" | awk '{print $1}'; }
 wait_for_log() {
@@ -57,14 +60,90 @@ stop_tool() {
   rm -rf "$work/tmp"
 }
 
-echo "== start-up and scanning with no unit (real dfu-util, ${scan_seconds} s)"
+# Milliseconds from the launch until a window of this title is mapped, as the X server
+# tells anyone who asks, and the program's peak memory a second later; the program is then
+# ended. Both programs are found the same way, so the polling costs them alike.
+startup_run() {
+  local title=$1 launched shown kib
+  shift
+  mkdir -p "$work/tmp"
+  launched=$(now_ms)
+  env TMPDIR="$work/tmp" "$@" >/dev/null 2>&1 &
+  tool_pid=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    [ $(($(now_ms) - launched)) -lt 20000 ] || { echo "measure: no window '$title' within 20 s" >&2; exit 1; }
+    sleep 0.002
+  done
+  shown=$(now_ms)
+  sleep 1
+  kib=$(peak_kib "$tool_pid")
+  stop_tool
+  echo "$((shown - launched)) $kib"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Start-up, for the build of each Qt version that is there: the tool beside a bare Qt
+# window of the same Qt and build flags, and beside the same window with one line of text,
+# which also pays for the font set-up every window with words needs; then where the
+# tool's own time goes, from its log (the fastest of the runs at each step).
+startup_steps=(
+  "Load/set default font|fonts loaded"
+  "Will use|log sink made"
+  "Changing file permissions|private directory and extraction"
+  "Result of execution test|dfu-util -V"
+  "Desired (embedded)|carried firmware read"
+  "SM_A created|settings and window built"
+  "Starting sm_A|window shown, event loop running"
+)
+startup_figures() {
+  local dir=$1 qt=$2 tool=$PWD/$1/bin/strobix-upgrade bare=$PWD/$1/tools/bare_window/bare-window
+  if [ ! -x "$tool" ] || [ ! -x "$bare" ]; then
+    echo "== start-up on $qt: not built ($dir)"
+    return
+  fi
+  echo "== start-up on $qt: the tool beside a bare Qt window (median of $startup_runs runs each, taken in turns)"
+  : >"$work/startup-tool" && : >"$work/startup-bare" && : >"$work/startup-text" && : >"$work/steps"
+  for _ in $(seq "$startup_runs"); do
+    startup_run "$title" "$tool" >>"$work/startup-tool"
+    startup_run "Bare Qt window" "$bare" >>"$work/startup-bare"
+    startup_run "Bare Qt window" "$bare" --text >>"$work/startup-text"
+    mkdir -p "$work/tmp"
+    TMPDIR="$work/tmp" QT_MESSAGE_PATTERN='%{time process}|%{message}' timeout 2 "$tool" 2>"$work/steps-log" >/dev/null || true
+    rm -rf "$work/tmp"
+    for step in "${startup_steps[@]}"; do
+      grep -m1 -F "|${step%%|*}" "$work/steps-log" | awk -F'|' -v s="${step#*|}" '{ print s "|" $1 * 1000 }'
+    done >>"$work/steps"
+  done
+  local tool_ms bare_ms text_ms tool_min bare_min text_min tool_kib bare_kib
+  tool_ms=$(awk '{print $1}' "$work/startup-tool" | median) bare_ms=$(awk '{print $1}' "$work/startup-bare" | median)
+  text_ms=$(awk '{print $1}' "$work/startup-text" | median)
+  tool_min=$(awk '{print $1}' "$work/startup-tool" | sort -n | head -n1)
+  bare_min=$(awk '{print $1}' "$work/startup-bare" | sort -n | head -n1)
+  text_min=$(awk '{print $1}' "$work/startup-text" | sort -n | head -n1)
+  tool_kib=$(awk '{print $2}' "$work/startup-tool" | median) bare_kib=$(awk '{print $2}' "$work/startup-bare" | median)
+  ratio() { awk -v t="$1" -v b="$2" 'BEGIN { printf "%.2f", t / b }'; }
+  echo "window shown after        tool $tool_ms ms, bare Qt window $bare_ms ms ($(ratio "$tool_ms" "$bare_ms") x)," \
+    "bare window with a line of text $text_ms ms ($(ratio "$tool_ms" "$text_ms") x)"
+  # The fastest run is what start-up costs on a quiet machine; the median adds what other
+  # work on the machine makes it wait.
+  echo "  fastest run             tool $tool_min ms, bare $bare_min ms ($(ratio "$tool_min" "$bare_min") x)," \
+    "with text $text_min ms ($(ratio "$tool_min" "$text_min") x)"
+  echo "  every run (ms)          tool $(awk '{printf "%s ", $1}' "$work/startup-tool")"
+  echo "                          bare $(awk '{printf "%s ", $1}' "$work/startup-bare")"
+  echo "                          text $(awk '{printf "%s ", $1}' "$work/startup-text")"
+  echo "peak memory by then       tool $((tool_kib / 1024)) MiB, bare Qt window $((bare_kib / 1024)) MiB (VmHWM)"
+  echo "the tool's steps, ms after its options were read (fastest run at each step):"
+  for step in "${startup_steps[@]}"; do
+    awk -F'|' -v s="${step#*|}" '$1 == s { if (best == "" || $2 < best) best = $2 } END { printf "  %-36s %5.1f\n", s, best }' "$work/steps"
+  done
+}
+startup_figures build "Qt 6"
+startup_figures build-qt5 "Qt 5"
+
+echo "== scanning with no unit (real dfu-util, ${scan_seconds} s)"
 tool_args=()
-launched=$(now_ms)
 start_tool
-until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.01; done
-shown=$(now_ms)
 wait_for_log "Starting sm_A"
-echo "window shown after        $(ms_between "$launched" "$shown") ms (from the launch, as xdotool sees it)"
 sleep 2
 own0=$(own_ticks "$tool_pid") children0=$(child_ticks "$tool_pid") t0=$(now_ms)
 sleep "$scan_seconds"

@@ -5,5 +5,6 @@
 # write and comes back into it by itself a few seconds later. With the log window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+run_targets=(strobix-upgrade emulated-unit)
 source scripts/prepare-to-run.sh
 exec build/bin/emulated-unit --time-scale 1 --come-back-after "${COME_BACK_MS:-4000}" -- build/bin/strobix-upgrade -l "$@"

@@ -5,8 +5,12 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools
+  # build: Qt 6 (its state machines are a module of their own, and its Wayland platform
+  # a package of its own) and, beside it, Qt 5.15, which the tool still builds with;
+  # ccache keeps the second build and rebuilds from compiling the same sources again
+  cmake g++ make pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools qt6-scxml-dev qt6-wayland
+  qtbase5-dev qtbase5-dev-tools
   # the dfu-util (and its libusb) that the tool embeds, and the DfuSe packer
   dfu-util libusb-1.0-0 patchelf
   # build-time generators: firmware image and the branded fonts

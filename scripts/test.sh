@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: the code style, every test program, the
-# worker and the upgrade machine under ThreadSanitizer, every test program again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# Sets up, builds and runs the whole test suite: the code style, every test program with
+# Qt 6 and again with Qt 5.15, the worker and the upgrade machine under ThreadSanitizer,
+# every test program again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of every fuzz target; the sanitizer and fuzz runs use Qt 6 alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,27 +10,40 @@ bash scripts/check-format.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure --timeout 600 --parallel 2 "$@")
 
+# The same suite built with Qt 5.15, which the tool keeps building with from the same source.
+if [ "${STROBIX_SKIP_QT5:-0}" != 1 ]; then
+  STROBIX_QT=5 STROBIX_BUILD_DIR=build-qt5 bash scripts/build.sh
+  (cd build-qt5 && ctest --output-on-failure --timeout 600 --parallel 2 "$@")
+fi
+
 # The worker thread and the upgrade machine once more, under ThreadSanitizer. Qt itself
-# is not instrumented; tests/tsan.supp names its libraries and nothing else.
+# is not instrumented; tests/tsan.supp names its libraries and nothing else. Qt 6 starts
+# dfu-util from a child that shares the tool's memory until it replaces itself (clone with
+# CLONE_VM and CLONE_VFORK); ThreadSanitizer takes that for a fork of a process with
+# threads and ends the program ("starting new threads after multi-threaded fork is not
+# supported"); die_after_fork=0 lets it go on.
 if [ "${STROBIX_SKIP_TSAN:-0}" != 1 ]; then
-  cmake -S . -B build-tsan -DSTROBIX_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build-tsan -DSTROBIX_TSAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-tsan --parallel "$(nproc)" --target test_sm_a test_sm_b
-  (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan.supp halt_on_error=1 exitcode=66" \
+  (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan.supp halt_on_error=1 exitcode=66 die_after_fork=0" \
      ctest --output-on-failure --timeout 600 -R '^test_sm_')
 fi
 
 # Every test program once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
 # a memory error, a leak or an undefined operation fails the program that makes it. The
-# package tests are left out: a package is built from the ordinary build. Qt is built
-# without frame pointers, so only the slow unwinder names the library a leak comes from.
+# package tests are left out: a package is built from the ordinary build. So is what Orca
+# says: it is judged by when words come, as a person hears them, and a tool slowed several
+# times by the sanitizers is no tool a person runs; the bus test covers the same code. Qt
+# is built without frame pointers, so only the slow unwinder names the library a leak
+# comes from.
 if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
-  cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-asan --parallel "$(nproc)"
   (cd build-asan \
      && ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
         LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --output-on-failure --timeout 900 --parallel 2 -LE package)
+        ctest --output-on-failure --timeout 900 --parallel 2 -LE 'package|screen_reader')
 fi
 
 # Every fuzz target for a short while, so that a decoder that breaks is caught here.

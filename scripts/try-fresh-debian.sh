@@ -2,13 +2,14 @@
 # For maintainers: tries the tool on a bare Debian release as a new user would. It puts a
 # minimal Debian (debootstrap minbase) into a directory, clones this checkout's HEAD into
 # it, and runs the README's two commands there as root in a chroot: the first until its
-# log reaches the upgrade offer, the second to its end. Then it installs the Debian package
-# built on this machine (scripts/package.sh) into a second bare copy of the release with
-# `apt-get install ./….deb`, and starts the installed tool with its own simulator until it
-# offers the upgrade. It prints how long each step took and the test summary, and exits
-# non-zero when any step failed. Not part of the test command: it takes an hour or more.
+# log reaches the upgrade offer, the second to its end. Then it builds the Debian package
+# there, with that release's Qt 6 (scripts/package.sh), installs it into a second bare copy
+# of the release with `apt-get install ./….deb`, and starts the installed tool with its own
+# simulator until it offers the upgrade. It prints how long each step took and the test
+# summary, and exits non-zero when any step failed. Not part of the test command: it takes
+# an hour or more. forky is Debian testing, the next stable release.
 #
-#   bash scripts/try-fresh-debian.sh bookworm|trixie 2>&1 | tee try-fresh.log
+#   bash scripts/try-fresh-debian.sh bookworm|trixie|forky 2>&1 | tee try-fresh.log
 #
 # Needs root, debootstrap, and Debian's archive. Settings from the environment:
 #   TRY_FRESH_DIR        where the roots go (default /var/tmp/strobix-try-fresh/RELEASE);
@@ -16,7 +17,7 @@
 #   TRY_FRESH_CACHE      a directory that keeps debootstrap's download as
 #                        RELEASE-minbase.tgz for the next run (default: download every time)
 #   TRY_FRESH_MIRROR     the Debian archive (default http://deb.debian.org/debian)
-#   TRY_FRESH_PACKAGE    a .deb to check instead of building one here
+#   TRY_FRESH_PACKAGE    a .deb to check instead of building one in the release
 #   TRY_FRESH_RUN_LIMIT  seconds the first README command may take, set-up and build
 #                        included, to reach the upgrade offer (default 3600)
 set -euo pipefail
@@ -24,8 +25,8 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 release=${1:-}
 case "$release" in
-  bookworm | trixie) ;;
-  *) echo "usage: $0 bookworm|trixie" >&2; exit 2 ;;
+  bookworm | trixie | forky) ;;
+  *) echo "usage: $0 bookworm|trixie|forky" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "try-fresh: needs root (debootstrap, chroot, mounts)" >&2; exit 2; }
 command -v debootstrap > /dev/null || { echo "try-fresh: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
@@ -78,18 +79,20 @@ in_root() {
 
 # debootstrap's minimal release, from the cache's download when there is one.
 make_base() {
-  local base=$1 args=(--variant=minbase)
+  local base=$1 args=(--variant=minbase) script=()
+  # An older debootstrap may not know testing by its name yet; testing is built as sid is.
+  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
   if [ -n "${TRY_FRESH_CACHE:-}" ]; then
     local tarball=$TRY_FRESH_CACHE/$release-minbase.tgz
     mkdir -p "$TRY_FRESH_CACHE"
     if [ ! -f "$tarball" ]; then
-      debootstrap "${args[@]}" --make-tarball="$tarball.part" "$release" "$dir/download" "$mirror"
+      debootstrap "${args[@]}" --make-tarball="$tarball.part" "$release" "$dir/download" "$mirror" "${script[@]}"
       mv "$tarball.part" "$tarball"
       rm -rf "$dir/download"
     fi
     args+=(--unpack-tarball="$tarball")
   fi
-  debootstrap "${args[@]}" "$release" "$base" "$mirror"
+  debootstrap "${args[@]}" "$release" "$base" "$mirror" "${script[@]}"
   # As an installed system has it: the release with its updates and security fixes.
   rm -f "$base/etc/apt/sources.list"
   cat > "$base/etc/apt/sources.list.d/debian.sources" << EOF
@@ -105,6 +108,9 @@ Suites: $release-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
+  # A mirror that is a snapshot can be older than the week a testing or security Release
+  # file stays valid; what it holds is still what that release was.
+  echo 'Acquire::Check-Valid-Until "false";' > "$base/etc/apt/apt.conf.d/99snapshot-mirror"
   cp /etc/resolv.conf "$base/etc/resolv.conf"
   # Packages install in a chroot without starting services.
   printf '#!/bin/sh\nexit 101\n' > "$base/usr/sbin/policy-rc.d"
@@ -190,19 +196,6 @@ log_dir=$dir/logs
 mkdir -p "$log_dir"
 note "commit $commit, roots in $dir, $(nproc) cores"
 
-start=$SECONDS
-if [ -n "${TRY_FRESH_PACKAGE:-}" ]; then
-  deb=$(realpath "$TRY_FRESH_PACKAGE")
-  note "the Debian package: $deb"
-else
-  # shellcheck source=/dev/null
-  note "the Debian package, built here ($(. /etc/os-release && echo "$PRETTY_NAME"))"
-  bash "$source_dir/scripts/package.sh" | tee "$log_dir/package.log"
-  deb=$source_dir/$(sed -n 's/^package.sh: //p' "$log_dir/package.log" | tail -n 1)
-  record "package built here" $((SECONDS - start)) ok
-fi
-[ -f "$deb" ] || { echo "try-fresh: no package at $deb" >&2; exit 1; }
-
 note "bare $release (debootstrap minbase)"
 start=$SECONDS
 make_base "$dir/package-root"
@@ -211,12 +204,6 @@ git clone --quiet --no-checkout "$source_dir" "$dir/readme-root/root/strobix-upg
 git -C "$dir/readme-root/root/strobix-upgrade" fetch --quiet "$source_dir" "$commit"
 git -C "$dir/readme-root/root/strobix-upgrade" checkout --quiet --detach "$commit"
 record "bare $release and the clone" $((SECONDS - start)) ok
-
-note "package: apt-get install ./$(basename "$deb") on bare $release"
-start=$SECONDS
-verdict=ok
-package_check "$dir/package-root" "$deb" || verdict=FAILED
-record "package installs and runs" $((SECONDS - start)) "$verdict"
 
 note "README: bash scripts/run-simulator.sh (no display; stopped at the upgrade offer)"
 start=$SECONDS
@@ -231,8 +218,29 @@ in_root "$dir/readme-root" bash -c 'cd /root/strobix-upgrade && bash scripts/tes
   | tee "$log_dir/test.log" || verdict=FAILED
 record "bash scripts/test.sh" $((SECONDS - start)) "$verdict"
 
+if [ -n "${TRY_FRESH_PACKAGE:-}" ]; then
+  deb=$(realpath "$TRY_FRESH_PACKAGE")
+else
+  note "the Debian package, built on bare $release: bash scripts/package.sh"
+  start=$SECONDS
+  verdict=ok
+  in_root "$dir/readme-root" bash -c 'cd /root/strobix-upgrade && bash scripts/package.sh' 2>&1 \
+    | tee "$log_dir/package.log" || verdict=FAILED
+  record "package built on $release" $((SECONDS - start)) "$verdict"
+  deb=$dir/readme-root/root/strobix-upgrade/$(sed -n 's/^package.sh: //p' "$log_dir/package.log" | tail -n 1)
+fi
+if [ -f "$deb" ]; then
+  note "package: apt-get install ./$(basename "$deb") on bare $release"
+  start=$SECONDS
+  verdict=ok
+  package_check "$dir/package-root" "$deb" || verdict=FAILED
+  record "package installs and runs" $((SECONDS - start)) "$verdict"
+else
+  record "package installs and runs" 0 "FAILED (no package)"
+fi
+
 note "summary"
-printf 'commit %s on bare %s; package %s\n' "$commit" "$release" "$(basename "$deb")"
+printf 'commit %s on bare %s; package %s\n' "$commit" "$release" "$(basename "${deb:-none}")"
 printf '%s\n' "${timings[@]}"
 echo "test.sh:"
 test_summary "$log_dir/test.log" | sed 's/^/  /'

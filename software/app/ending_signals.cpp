@@ -95,6 +95,17 @@ void end_for_signal(QSocketNotifier* notifier)
 
 }  // namespace
 
+void ignore_closed_output()
+{
+    // Ignored rather than caught: a handler would be reset by exec() anyway, and an ignored
+    // signal makes the failing write return EPIPE at once, whichever thread wrote.
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 void end_on_signals(QCoreApplication* app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signal_pair) != 0) {

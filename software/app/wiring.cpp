@@ -100,7 +100,7 @@ void add_connections(QApplication* app)
         }
     });
 
-    const QKeySequence ctrl_l(Qt::CTRL + Qt::Key_L);
+    const QKeySequence ctrl_l(Qt::CTRL | Qt::Key_L);
     QObject::connect(new QShortcut(ctrl_l, window), &QShortcut::activated, &toggle_log_window);
     if (logWindow)
         QObject::connect(new QShortcut(ctrl_l, logWindow->dialog), &QShortcut::activated, &toggle_log_window);

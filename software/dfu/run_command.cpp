@@ -13,6 +13,24 @@ namespace DFU {
 
 namespace {
 
+// A command's arguments in the log as ("-d", "0483"): Qt 6 would write a list of strings
+// as QList("-d", "0483"), and the log reads the same whichever Qt the tool is built with.
+struct Listed {
+    const QStringList& items;
+};
+
+QDebug operator<<(QDebug debug, Listed listed)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << '(';
+    const char* separator = "";
+    for (const QString& item : listed.items) {
+        debug << separator << item;
+        separator = ", ";
+    }
+    return debug << ')';
+}
+
 constexpr int finish_timeout_ms = 30000;
 // How often a waiting run reads what arrived and looks at its cancel token.
 constexpr int poll_ms = 50;
@@ -137,10 +155,10 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
     const QStringList arguments = command.arguments + extra;
 
     if (id != CmdID::list)
-        qInfo() << "Start" << program << arguments;
+        qInfo() << "Start" << program << Listed{arguments};
 
     if (run_is_cancelled()) {
-        qInfo() << "Not started, the run was cancelled:" << program << arguments;
+        qInfo() << "Not started, the run was cancelled:" << program << Listed{arguments};
         return {-1, QString(), QString(), QString()};
     }
 
@@ -161,7 +179,7 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
         wait = run.wait_for_finish(-1);
     }
     if (wait == Wait::cancelled) {
-        qInfo() << "Ending the run, it was cancelled:" << program << arguments;
+        qInfo() << "Ending the run, it was cancelled:" << program << Listed{arguments};
         end_process(process);
     }
     run.finish();
@@ -172,7 +190,8 @@ CommandResult run_command(CmdID id, QStringList const& extra, RunObserver* obser
     const bool normal_exit = wait != Wait::cancelled && process.exitStatus() == QProcess::NormalExit;
     result.exit_code = normal_exit ? process.exitCode() : -1;
     if (result.exit_code != 0) {
-        qInfo() << "Exit with" << result.exit_code << "from" << program << arguments << "returned:" << result.output;
+        qInfo() << "Exit with" << result.exit_code << "from" << program << Listed{arguments}
+                << "returned:" << result.output;
         if (!result.error_output.isEmpty())
             qInfo() << "Standard error:" << result.error_output;
     }

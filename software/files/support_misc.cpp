@@ -79,8 +79,9 @@ QString remove_carriage_returns(QString text, QChar c) { return text.remove(c); 
 
 QString start_failure_reason(const QString& process_error)
 {
-    // The process layer names the system call that failed; a person needs only why.
-    static const QRegularExpression call_prefix(QStringLiteral("^(execv?p?e?|fork|posix_spawn): "));
+    // The process layer names the system call that failed, and from Qt 6.11 on the stage of
+    // the start before it ("child process set up failed: execve: …"); a person needs only why.
+    static const QRegularExpression call_prefix(QStringLiteral("^(.*: )?(execv?p?e?|fork|posix_spawn): "));
     QString reason = process_error;
     reason.remove(call_prefix);
     if (!reason.isEmpty() && reason.size() > 1 && !reason.at(1).isUpper())

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 
 namespace {
 
@@ -58,23 +59,39 @@ Announcer::Announcer(QWidget* window) : QWidget(window)
 
 void Announcer::focusMovedNow()
 {
+    // Only when it gets the keyboard back from a widget in it does a screen reader say the
+    // window's description; by then it is long done with the window becoming active.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!activating && parentWidget()->isActiveWindow() && (!focus || focus == parentWidget()))
+        showDescription(true);
+    // A widget that takes the keyboard right after the window became active (the button,
+    // offered as the unit is found) says what to do now; the whole window would cut it off.
+    if (!activating && focus && focus != parentWidget())
+        pending[int(Part::window)].clear();
+    // A quick key may move the keyboard on before the moment is told: what each widget said
+    // on the way still counts.
+    if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
+        focusSaid.clear();
     focusMoved.start();
-    focusSaid.clear();
     // The widget that takes the keyboard may get its words later in the same turn.
     QTimer::singleShot(0, this, [this] {
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
             focus = parentWidget();
-        focusSaid = accessible_text(focus, QAccessible::Name) + QLatin1Char(' ')
-                    + accessible_text(focus, QAccessible::Description);
+        focusSaid += QLatin1Char(' ') + accessible_text(focus, QAccessible::Name) + QLatin1Char(' ')
+                     + accessible_text(focus, QAccessible::Description);
     });
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    // An activated window is read with its description, like a widget taking the keyboard.
+    // Becoming active, the window is told whole once, and nothing it says of itself repeats it.
     if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
         windowWasActive = true;
+        activating = true;
+        QTimer::singleShot(0, this, [this] { activating = false; });
+        showDescription(false);
+        tell(Part::window, glance);
         focusMovedNow();
     }
     return QWidget::eventFilter(watched, event);
@@ -97,6 +114,18 @@ void Announcer::barHidden()
         pending[int(Part::bar)].clear();
 }
 
+void Announcer::describeWindow(const QString& words)
+{
+    glance = words;
+    showDescription(descriptionShown);
+}
+
+void Announcer::showDescription(bool shown)
+{
+    descriptionShown = shown;
+    parentWidget()->setAccessibleDescription(shown ? glance : QString());
+}
+
 bool Announcer::toldByNewFocus(const QString& words) const
 {
     if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
@@ -108,13 +137,19 @@ void Announcer::flush()
 {
     QStringList parts;
     for (QString& words : pending) {
-        if (windowWasActive && !words.isEmpty() && !toldByNewFocus(words) && !parts.contains(words))
+        const bool toldBefore =
+            std::any_of(parts.cbegin(), parts.cend(), [&words](const QString& told) { return told.contains(words); });
+        if (windowWasActive && !words.isEmpty() && !toldByNewFocus(words) && !toldBefore)
             parts << words;
         words.clear();
     }
     if (parts.isEmpty())
         return;
     spoken = parts.join(QLatin1Char(' '));
+    // A screen reader keeps the name it read last (Orca 48 does, through at-spi's cache) until
+    // it is told that the name changed; without this it repeats the previous utterance.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // A notification that shows is spoken at once.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

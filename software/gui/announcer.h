@@ -6,6 +6,11 @@
 // breath and told as one notification, in that order, the most urgent first; whatever the
 // widget that took the keyboard in that moment tells by itself is left out, so that
 // nothing is said twice and no utterance cuts off the one before it.
+//
+// A window that becomes active is read by its title alone by Orca 48, while Orca 43 adds
+// its description. So the window's texts are told with the first utterance after it
+// becomes active, and its description stays empty until the window gets the keyboard
+// back from a widget in it: then both say them with the window.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -18,7 +23,7 @@ class Announcer : public QWidget {
 
 public:
     // The parts of one utterance, in the order they are spoken.
-    enum class Part { bar, notice, status };
+    enum class Part { window, bar, notice, status };
 
     explicit Announcer(QWidget* window);
 
@@ -27,6 +32,8 @@ public:
     // The bar went out of sight: words it had before are no longer news, while words it
     // was given on its way out (a verdict shown as it hides) still are.
     void barHidden();
+    // Every text a glance at the window shows, in reading order.
+    void describeWindow(const QString& words);
     // The last utterance, the notification's name.
     QString utterance() const { return spoken; }
 
@@ -39,14 +46,20 @@ private:
     // Whether the widget that took the keyboard in this moment says `words` itself.
     bool toldByNewFocus(const QString& words) const;
 
+    void showDescription(bool shown);
+
     QTimer moment;
-    QString pending[3];
+    QString pending[4];
     // Since the keyboard last moved: a screen reader speaks the widget that takes it.
     QElapsedTimer focusMoved;
     // What that widget said of itself, taken once the move has settled.
     QString focusSaid;
     bool barToldThisTurn = false;
-    // Until the window has first been active, a screen reader reads it whole when it is.
+    // Until the window has first been active, nothing is news: it is told whole then.
     bool windowWasActive = false;
+    // The window is becoming active in this turn: the keyboard it gets back is no move.
+    bool activating = false;
+    bool descriptionShown = false;
+    QString glance;
     QString spoken;
 };

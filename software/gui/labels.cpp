@@ -90,6 +90,9 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
     auto* label = new QLabel(entry.text, window);
     // Named by its entry, so that the label of an id can be found.
     label->setObjectName(entry.id);
+    // Given the window's font outright: left to inherit it, the labels kept the application's
+    // size in a window shrunk to fit a small screen, and the steps' lines ran into each other.
+    label->setFont(window->font());
     label->setText(window->fittedText(filled_text(entry, settings)));
     align(label, entry.id);
     if (entry.id == QLatin1String("status_noDev")) {

@@ -187,8 +187,9 @@ void MainWindow::tellBarWords(const QString& words) { announcer->tell(Announcer:
 void MainWindow::describe()
 {
     QList<QLabel*> shown;
-    for (QLabel* label : centralWidget->parentWidget()->findChildren<QLabel*>())
-        if (label->isVisibleTo(this) && !status_message::plain_text(label).isEmpty())
+    // The window's own texts, not those of a question open over it.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->window() == this && label->isVisibleTo(this) && !status_message::plain_text(label).isEmpty())
             shown << label;
     // In reading order: top to bottom, then left to right.
     std::stable_sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) {
@@ -197,7 +198,7 @@ void MainWindow::describe()
     QStringList words;
     for (const QLabel* label : shown)
         words << status_message::plain_text(label);
-    setAccessibleDescription(words.join(QLatin1Char(' ')));
+    announcer->describeWindow(words.join(QLatin1Char(' ')));
 }
 
 QString MainWindow::fittedText(const QString& text) const

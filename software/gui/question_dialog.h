@@ -1,7 +1,8 @@
 #pragma once
 // A question that a screen reader reads whole each time it opens: as a dialog, with its
-// words as the dialog's description. As an alert, Orca said the words twice the first
-// time and, once Qt had handed a new dialog the numbers of the one before, not at all.
+// words as the dialog's description and the label that shows them as a paragraph. Read
+// from its labels, as an alert, Orca said the words the first time and not at all once Qt
+// had handed the new dialog the numbers of the one before.
 
 #include <QMessageBox>
 

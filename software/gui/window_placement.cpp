@@ -2,11 +2,17 @@
 
 #include "gui/window_geometry.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 
 namespace window_placement {
+
+void scale_by_whole_device_pixels()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
 
 double fitting_scale(double resolution_scale, QRect available)
 {

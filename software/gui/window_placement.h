@@ -8,6 +8,13 @@
 
 namespace window_placement {
 
+// Called before the application object exists. Where Qt scales by the screen's resolution
+// (always in Qt 6), it does so by whole device pixels only: 2 on a screen of 192 dpi, 1 at
+// 144 dpi. The window's own scale does the rest, as it does for the whole resolution where
+// Qt does not scale (Qt 5), so that the picture, the rings and the words land on the
+// same pixels with either Qt instead of on fractions of a pixel.
+void scale_by_whole_device_pixels();
+
 // The window's scale: the resolution's, or smaller when the window would not fit into
 // `available` (the screen without its panels) at that scale.
 double fitting_scale(double resolution_scale, QRect available);

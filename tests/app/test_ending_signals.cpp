@@ -1,7 +1,7 @@
 // Ctrl+C in the terminal, and the SIGTERM or SIGHUP of a desktop session that ends: the
 // built tool, busy with a dfu-util run that would take half a minute, ends as when its
 // window is closed, with the exit code shells expect, and leaves neither its private
-// directory nor a dfu-util behind.
+// directory nor a dfu-util behind. A reader of its log that goes away does not end it.
 
 #include "support/child_process.h"
 #include "support/tool_process.h"
@@ -25,6 +25,8 @@ private:
     QTemporaryDir runtime;
     QTemporaryDir cache;
     QTemporaryDir state;
+    // The tool behind a pipe, which ends only by a signal sent to it.
+    qint64 piped_tool = 0;
 
     QMap<QString, QString> environment() const
     {
@@ -46,16 +48,43 @@ private:
     // that takes 32 seconds to answer; the processes it started by then.
     QList<qint64> start_busy_tool(ToolProcess& tool)
     {
-        if (!tool.wait_for_line("Starting sm_A") || !configure("slow"))
+        if (!tool.wait_for_line("Starting sm_A"))
+            return {};
+        return busy_children(tool.pid());
+    }
+
+    // The processes below the tool `tool` once a dfu-util run of its worker waits for the
+    // slow unit: the worker runs, so the machine has reached B1.
+    QList<qint64> busy_children(qint64 tool)
+    {
+        if (!configure("slow"))
             return {};
         for (int i = 0; i < 100; ++i) {
-            const QList<qint64> children = tool.descendants();
+            const QList<qint64> children = descendants_of(tool);
             for (const qint64 pid : children)
                 if (process_name(pid) == QLatin1String("sleep"))
                     return children;
             QTest::qWait(100);
         }
         return {};
+    }
+
+    // The tool started by the shell `shell`, or 0 while there is none.
+    static qint64 tool_in(const ToolProcess& shell)
+    {
+        for (const qint64 pid : shell.descendants())
+            if (process_name(pid) == QLatin1String("strobix-upgrade"))
+                return pid;
+        return 0;
+    }
+
+    // The shell's one child left is the tool.
+    static bool reader_gone(const ToolProcess& shell, qint64 tool)
+    {
+        for (const qint64 pid : shell.descendants())
+            if (pid != tool && parent_of(pid) == shell.pid() && !process_gone(pid))
+                return false;
+        return true;
     }
 
     QStringList left_behind() const
@@ -68,10 +97,21 @@ private:
 
 private slots:
     void init() { QVERIFY(configure("no_unit")); }
+    void cleanup()
+    {
+        // A case that failed half-way must not leave its tool running into the next.
+        if (piped_tool != 0 && !process_gone(piped_tool)) {
+            ::kill(static_cast<pid_t>(piped_tool), SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(process_gone(piped_tool), 10000);
+        }
+        piped_tool = 0;
+    }
 
     void signal_ends_the_tool_as_closing_its_window_data();
     void signal_ends_the_tool_as_closing_its_window();
     void second_ctrl_c_ends_at_once();
+    void closed_log_output_does_not_end_the_tool_data();
+    void closed_log_output_does_not_end_the_tool();
 };
 
 void TestEndingSignals::signal_ends_the_tool_as_closing_its_window_data()
@@ -121,6 +161,43 @@ void TestEndingSignals::second_ctrl_c_ends_at_once()
     QCOMPARE(tool.exit_code(), 130);
     // The rest of the shut-down sequence never came, yet the private directory went.
     QVERIFY(!tool.log().contains("SM_A: Waiting in dtor"));
+    QCOMPARE(left_behind(), QStringList{});
+}
+
+void TestEndingSignals::closed_log_output_does_not_end_the_tool_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("reader gone at once") << "true" << QStringList{"-s"};
+    QTest::newRow("reader gone after three lines") << "head -n 3 >/dev/null" << QStringList{"-s"};
+    QTest::newRow("reader gone after three lines, log window") << "head -n 3 >/dev/null" << QStringList{"-s", "-l"};
+}
+
+void TestEndingSignals::closed_log_output_does_not_end_the_tool()
+{
+    QFETCH(QString, reader);
+    QFETCH(QStringList, options);
+
+    // As `strobix-upgrade 2>&1 | reader` starts it; the shell then reports the tool's own
+    // end, 128 + 13 had SIGPIPE ended it.
+    const QString pipeline = QStringLiteral("\"$0\" \"$@\" 2>&1 | %1; exit \"${PIPESTATUS[0]}\"").arg(reader);
+    ToolProcess shell(QStringLiteral("bash"), QStringList{"-c", pipeline, QStringLiteral(TOOL_EXECUTABLE)} + options,
+                      environment());
+    qint64 tool = 0;
+    QTRY_VERIFY((piped_tool = tool = tool_in(shell)) != 0);
+    // The reader has gone, and the tool, which has gone on writing its log since, still
+    // reaches its worker's dfu-util runs.
+    QTRY_VERIFY(reader_gone(shell, tool));
+    const QList<qint64> children = busy_children(tool);
+    QVERIFY2(!children.isEmpty(), qPrintable(QStringLiteral("the tool has ended; its exit status: %1")
+                                                 .arg(shell.wait_for_exit(1000) ? shell.exit_code() : -1)));
+    // Its programs run as from a shell: dfu-util still ends by SIGPIPE on a pipe of its own.
+    for (const qint64 pid : children)
+        QVERIFY2(!ignores_signal(pid, SIGPIPE), qPrintable(process_name(pid)));
+
+    ::kill(static_cast<pid_t>(tool), SIGTERM);
+    QVERIFY(shell.wait_for_exit());
+    QCOMPARE(shell.exit_code(), 0);
     QCOMPARE(left_behind(), QStringList{});
 }
 

@@ -22,9 +22,12 @@ namespace {
 const QString title = QStringLiteral("Strobix Firmware Upgrade Tool");
 const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
 const QString offered = QStringLiteral("4. Click here to start upgrade");
+const QString writing = QStringLiteral("Upgrading firmware: writing");
 const QString question = QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again.");
 // How soon a notice must be spoken once the tool shows it.
 constexpr int notice_heard_within_ms = 3000;
+// How long a notice must stay to be read at all.
+constexpr int notice_readable_ms = 1000;
 
 struct Said {
     qint64 at_ms;
@@ -102,7 +105,7 @@ public:
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            take();
+            collect();
             if (heard(words, since_ms) >= 0)
                 return true;
             if (waited.elapsed() > limit_ms)
@@ -115,7 +118,7 @@ public:
     // since `since_ms`; -1 when it did not.
     qint64 heard(const QString& words, qint64 since_ms = 0)
     {
-        take();
+        collect();
         QString previous;
         for (const Said& s : spoken) {
             if (s.at_ms < since_ms)
@@ -138,19 +141,8 @@ public:
         return lines;
     }
 
-    QList<Said> spoken;
-    // Everything Orca wrote: why it said what it said, for a row that fails.
-    QStringList log;
-
-private:
-    static void write(const QString& path, const QByteArray& text)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text);
-    }
-
-    void take()
+    // Reads what Orca has said so far.
+    void collect()
     {
         // The words are quoted; Orca may add the voice after them, bare or in a list.
         static const QRegularExpression speech_RE(
@@ -161,6 +153,18 @@ private:
             if (match.hasMatch())
                 spoken << Said{line.at_ms, match.captured(1)};
         }
+    }
+
+    QList<Said> spoken;
+    // Everything Orca wrote: why it said what it said, for a row that fails.
+    QStringList log;
+
+private:
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
     }
 
     QTemporaryDir home_;
@@ -220,14 +224,30 @@ private:
                  0);
     }
 
-    // Every notice the tool showed in this row, from its log, with when it showed it.
+    // Every notice the tool showed in this row for long enough to be read, from its log,
+    // with when it showed it. A notice gone again within a second (a unit back at once
+    // from the simulator's fast mode) passes unsaid, as it should.
     QList<Line> notices_shown()
     {
         tool_log << stamped_lines(*tool, QProcess::StandardError);
         QList<Line> notices;
-        for (const Line& line : tool_log)
-            if (line.text.startsWith(QLatin1String("Notice: ")))
-                notices << Line{line.at_ms, line.text.mid(8)};
+        qint64 shown_at = -1;
+        QString shown;
+        const auto ended = [&](qint64 at_ms) {
+            if (shown_at >= 0 && at_ms - shown_at >= notice_readable_ms)
+                notices << Line{shown_at, shown};
+            shown_at = -1;
+        };
+        for (const Line& line : tool_log) {
+            if (line.text.startsWith(QLatin1String("Notice: "))) {
+                ended(line.at_ms);
+                shown_at = line.at_ms;
+                shown = line.text.mid(8);
+            } else if (line.text == QLatin1String("Notice cleared")) {
+                ended(line.at_ms);
+            }
+        }
+        ended(now_ms());
         return notices;
     }
 
@@ -294,6 +314,10 @@ private slots:
                            "hear Done. Disconnect USB cable.",
                            "hear Connected to an M30 with firmware version C2"}
             << placeholders + QStringList{"% 3"};
+        QTest::newRow("Return as soon as the upgrade is offered")
+            << "no_unit" << true
+            << QStringList{"unit default", "hear " + offered, "press Return", "hear Upgrading firmware", "hear percent"}
+            << placeholders + QStringList{"notification Connected to an M30 with firmware version C1"};
         QTest::newRow("unit that does not come back")
             << "default" << true
             << QStringList{"hear " + offered, "unit no_return", "press Return",
@@ -314,22 +338,16 @@ private slots:
             << "no_access" << true
             << QStringList{"hear A unit in upgrade mode is connected, but this computer does not let the tool open it."}
             << placeholders;
+        // Escape asks only once the write is under way: before it, it closes the tool.
         QTest::newRow("stop question asked twice, go on then stop")
             << "default" << false
-            << QStringList{"hear " + offered,
-                           "press Return",
-                           "hear Upgrading firmware",
-                           "press Escape",
-                           "hear " + question,
-                           "hear Go on writing",
-                           "press Return",
-                           "pause 1500",
-                           "press Escape",
-                           "hear " + question,
-                           "hear Go on writing",
-                           "press alt+s",
-                           "hear stopped",
-                           "hear The tool has stopped. Close it and start it again to go on."}
+            << QStringList{"hear " + offered,    "press Return",
+                           "hear " + writing,    "press Escape",
+                           "hear " + question,   "hear Go on writing",
+                           "press Return",       "pause 1500",
+                           "press Escape",       "hear " + question,
+                           "hear Go on writing", "press alt+s",
+                           "hear stopped",       "hear The tool has stopped. Close it and start it again to go on."}
             << placeholders;
         QTest::newRow("flat review reads a notice shown later")
             << "no_unit" << true
@@ -343,9 +361,9 @@ private slots:
             << placeholders;
         QTest::newRow("stop question closed by the end of the write")
             << "default" << false
-            << QStringList{"hear " + offered,         "press Return",
-                           "hear Upgrading firmware", "press Escape",
-                           "hear " + question,        "hear Firmware written. Put the unit into upgrade mode again"}
+            << QStringList{"hear " + offered,  "press Return",
+                           "hear " + writing,  "press Escape",
+                           "hear " + question, "hear Firmware written. Put the unit into upgrade mode again"}
             << placeholders;
         QTest::newRow("Escape during the read-back")
             << "current_fw" << false
@@ -369,6 +387,9 @@ private slots:
         row_start = now_ms();
         start_tool(unit, fast);
         qint64 since = row_start;
+        // After a flat review, its lines count in any order: Orca 43 and 48 order the
+        // lines of texts side by side differently.
+        bool in_order = true;
         for (const QString& step : steps) {
             const QString verb = step.section(' ', 0, 0);
             const QString rest = step.section(' ', 1);
@@ -380,7 +401,12 @@ private slots:
                 // Orca's flat review on the keypad: up to the window's first line, then
                 // line by line down to its last.
                 press(QStringLiteral("KP_Home ").repeated(12).trimmed());
+                // What it said on the way up is taken before the way down begins: Orca 48
+                // stamps no time on its words, so they count from when they are read.
+                QTest::qWait(1000);
+                orca->collect();
                 since = now_ms();
+                in_order = false;
                 press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
             } else if (verb == "once") {
                 // Said already, and not again since.
@@ -391,7 +417,8 @@ private slots:
                 QTest::qWait(rest.toInt());
             } else {
                 QVERIFY2(orca->wait_for(rest, 30000, since), qPrintable("Orca never said: " + rest));
-                since = orca->heard(rest, since);
+                if (in_order)
+                    since = orca->heard(rest, since);
             }
         }
         // Late words still count against the row.

@@ -11,9 +11,11 @@
 
 class StdoutCapture {
 public:
+    // Without a file to collect into, nothing is captured and finish() finds no lines.
     StdoutCapture()
     {
-        file_.open();
+        if (!file_.open())
+            return;
         std::fflush(stdout);
         saved_ = ::dup(STDOUT_FILENO);
         ::dup2(file_.handle(), STDOUT_FILENO);
@@ -28,7 +30,8 @@ public:
     {
         restore();
         QFile reader(file_.fileName());
-        reader.open(QIODevice::ReadOnly);
+        if (!reader.open(QIODevice::ReadOnly))
+            return {};
         return QString::fromLocal8Bit(reader.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 

@@ -4,6 +4,7 @@
 // runs in a process of its own (CTest runs this program once per function or table row):
 // start-up may run only once per process.
 
+#include "app/ending_signals.h"
 #include "app/program_objects.h"
 #include "app/startup.h"
 #include "control/machines.h"
@@ -14,11 +15,13 @@
 #include "files/files.h"
 #include "support/file_bytes.h"
 #include "support/log_capture.h"
+#include "support/log_reader.h"
 #include "support/window_screen.h"
 #include "support/window_words.h"
 
 #include <QApplication>
 #include <QtTest>
+#include <csignal>
 #include <linux/capability.h>
 #include <memory>
 #include <sys/prctl.h>
@@ -97,6 +100,15 @@ private:
     {
         return unit([](const DfuseUnit& u) { return u.blocks_written(); });
     }
+    // Looks often, so that a step taken then falls early in the write.
+    bool wait_until_written(int blocks)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (blocks_written() < blocks && waited.elapsed() < unit_timeout_ms)
+            QTest::qWait(5);
+        return blocks_written() >= blocks;
+    }
     int sectors_erased()
     {
         return unit([](const DfuseUnit& u) { return u.sectors_erased(); });
@@ -126,6 +138,7 @@ private slots:
     void firmware_information_unreadable_after_the_write();
     void unit_changed_between_click_and_write();
     void stopped_during_the_write();
+    void log_reader_gone_during_the_write();
     void wedged_unit_shows_no_answer();
 };
 
@@ -408,11 +421,7 @@ void TestEmulatedUpgrade::stopped_during_the_write()
     start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.75});
     person.expect_upgrade_offered(older_status);
     person.click_install();
-    QElapsedTimer waited;
-    waited.start();
-    while (blocks_written() < 5 && waited.elapsed() < unit_timeout_ms)
-        QTest::qWait(5);
-    QVERIFY(blocks_written() >= 5);
+    QVERIFY(wait_until_written(5));
     // Where the window asks first, its "Stop writing" button confirms (Alt+S).
     QTimer::singleShot(300, [] {
         QWidget* target = QApplication::activeModalWidget();
@@ -435,6 +444,28 @@ void TestEmulatedUpgrade::stopped_during_the_write()
     QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
     QCOMPARE(Screen::notice(), stopped_notice);
     QCOMPARE(unit([](const DfuseUnit& u) { return u.leaves(); }), 0);
+}
+
+void TestEmulatedUpgrade::log_reader_gone_during_the_write()
+{
+    // With the log window, which echoes every message to the standard error the reader reads.
+    use_log_window = true;
+    LogReader reader;
+    // Slow enough for the reader to go while the write has much of its way ahead.
+    start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.1});
+    // The test bed's GLib has the whole process ignore SIGPIPE; the tool starts with the
+    // default, and then takes main's first step.
+    std::signal(SIGPIPE, SIG_DFL);
+    ignore_closed_output();
+    person.expect_upgrade_offered(older_status);
+    person.click_install();
+    QVERIFY(wait_until_written(22));
+    QVERIFY(reader.lines_read() > 0);
+    reader.go_away();
+    QVERIFY(blocks_written() < image_blocks());
+
+    person.expect_verified(carried_status);
+    QVERIFY(holds_the_image());
 }
 
 void TestEmulatedUpgrade::wedged_unit_shows_no_answer()

@@ -46,6 +46,8 @@ private slots:
     void remove_carriage_returns();
     void platform_text_form_data();
     void platform_text_form();
+    void start_failure_reason_data();
+    void start_failure_reason();
 };
 
 void TestFiles::names_and_directory()
@@ -217,6 +219,28 @@ void TestFiles::platform_text_form()
     // The stream writes the text unquoted and leaves quoting on for what follows.
     qInfo() << static_cast<support_misc::Platform>(value) << QStringLiteral("next");
     QCOMPARE(log.messages(), QStringList{text + " \"next\""});
+}
+
+// What QProcess says when a program cannot start, as Qt 5.15 to 6.8 and Qt 6.11 word it.
+void TestFiles::start_failure_reason_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Qt 6.4") << QStringLiteral("execve: Permission denied") << QStringLiteral("permission denied");
+    QTest::newRow("Qt 6.11") << QStringLiteral("child process set up failed: execve: No such file or directory")
+                             << QStringLiteral("no such file or directory");
+    QTest::newRow("fork") << QStringLiteral("fork: Resource temporarily unavailable")
+                          << QStringLiteral("resource temporarily unavailable");
+    QTest::newRow("an abbreviation stays") << QStringLiteral("execve: ENOEXEC") << QStringLiteral("ENOEXEC");
+    QTest::newRow("no call named") << QStringLiteral("Process failed to start")
+                                   << QStringLiteral("process failed to start");
+}
+
+void TestFiles::start_failure_reason()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
+    QCOMPARE(support_misc::start_failure_reason(error), reason);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -132,6 +132,10 @@ class TestMainWindow : public QObject {
         window.reset(MainWindow_factory(&settings, nullptr, simulator));
     }
 
+public:
+    // As the tool does before its application object.
+    static void initMain() { window_placement::scale_by_whole_device_pixels(); }
+
 private slots:
     void cleanup() { window.reset(); }
 
@@ -419,15 +423,21 @@ private slots:
     // What changes in one moment is told as one notification: the bar's words, then the
     // notice, then the status line, each once. What the widget that takes the keyboard in
     // that moment says by itself (the offered button, with the unit as its description)
-    // is left out, and the window's description holds every text a glance shows.
+    // is left out. Becoming active, the window is told whole; its description holds every
+    // text a glance shows once the window gets the keyboard back from a widget in it.
     void changes_of_a_moment_are_told_once()
     {
         build(default_settings(), false);
+        const QString cable = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
+        window->showStatus(cable);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(window->announcer);
         QCOMPARE(announcer->role(), QAccessible::Notification);
+        QTRY_VERIFY(announcer->text(QAccessible::Name).contains(QStringLiteral("1. Turn off the device")));
+        QVERIFY(announcer->text(QAccessible::Name).endsWith(cable));
+        QVERIFY(window->accessibleDescription().isEmpty());
         QTest::qWait(600);
 
         const QString connected = QStringLiteral("Connected to a Q7.");
@@ -436,17 +446,21 @@ private slots:
         window->showStatus(connected);
         QTRY_COMPARE(announcer->text(QAccessible::Name),
                      "This unit is not a Strobix M30, so this tool cannot upgrade it. " + connected);
-        QVERIFY(window->accessibleDescription().contains(connected));
-        QVERIFY(window->accessibleDescription().contains(QStringLiteral("1. Turn off the device")));
 
         window->showNotice(QString());
         window->showStatus(QStringLiteral("Connected to an M30 with firmware version C1"));
         window->enableDownload();
         QVERIFY(window->installButton->hasFocus());
+        QVERIFY(window->accessibleDescription().isEmpty());
         QCOMPARE(window->installButton->accessibleDescription(),
                  QStringLiteral("Connected to an M30 with firmware version C1"));
         QTest::qWait(600);
         QVERIFY(!announcer->text(QAccessible::Name).contains(QStringLiteral("C1")));
+
+        window->setFocus(Qt::OtherFocusReason);
+        QVERIFY(window->hasFocus());
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("firmware version C1")));
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("1. Turn off the device")));
     }
 
     // Under the bar the button can be neither reached nor pressed; the keyboard goes to

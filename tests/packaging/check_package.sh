@@ -2,7 +2,7 @@
 # Checks of the Debian package that tests/packaging/CMakeLists.txt runs as CTest cases.
 #
 #   check_package.sh build    BUILD_DIR PACKAGE_DIR VERSION
-#   check_package.sh contents PACKAGE_DIR SOURCE_DIR BUILD_DIR VERSION
+#   check_package.sh contents PACKAGE_DIR SOURCE_DIR BUILD_DIR VERSION "QT_PACKAGE..."
 #   check_package.sh lintian  PACKAGE_DIR
 #   check_package.sh metadata PACKAGE_DIR
 set -euo pipefail
@@ -37,7 +37,7 @@ check_build() {
 }
 
 check_contents() {
-  local package source_dir=$2 build_dir=$3 version=$4 listing expected_entries entry
+  local package source_dir=$2 build_dir=$3 version=$4 qt_packages=$5 listing expected_entries entry
   package=$(the_package "$1")
   listing=$(dpkg-deb -c "$package")
   printf '%s\n' "$listing"
@@ -67,7 +67,11 @@ check_contents() {
   local depends
   depends=$(dpkg-deb -f "$package" Depends)
   printf 'Depends: %s\n' "$depends"
-  [[ "$depends" == *libqt5widgets5* && "$depends" == *libc6* ]] || fail "Depends lacks the executable's libraries"
+  [[ "$depends" == *libc6* ]] || fail "Depends lacks the executable's libraries"
+  local qt_package
+  for qt_package in $qt_packages; do
+    [[ "$depends" == *"$qt_package"* ]] || fail "Depends lacks $qt_package, a library of the Qt the tool is built with"
+  done
   [[ "$depends" != *dfu-util* && "$depends" != *libusb* ]] || fail "Depends names the embedded dfu-util or libusb"
   [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "version is not $version"
   [ "$(dpkg-deb -f "$package" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"

@@ -5,6 +5,7 @@
 #include "firmware_layout.h"
 #include "font_names.h"
 
+#include "gui/qt_compat.h"
 #include "support/child_process.h"
 #include <QDir>
 #include <QFile>
@@ -369,13 +370,13 @@ void EmbeddedFilesTest::fontFace()
     QCOMPARE(raw.styleName(), style);
     QCOMPARE(raw.weight(), weight);
 
-    const QFontDatabase database;
-    QVERIFY2(database.styles(family).contains(style), qPrintable(database.styles(family).join(", ")));
-    QCOMPARE(database.weight(family, style), weight);
+    const QStringList styles = qt_compat::font_styles(family);
+    QVERIFY2(styles.contains(style), qPrintable(styles.join(", ")));
+    QCOMPARE(qt_compat::font_weight(family, style), weight);
 
     // How the tool asks for its font: by family and weight, never by file.
     QFont font(family);
-    font.setWeight(weight);
+    font.setWeight(QFont::Weight(weight));
     const QFontInfo chosen(font);
     QCOMPARE(chosen.family(), family);
     QCOMPARE(chosen.styleName(), style);

@@ -82,27 +82,46 @@ bool ToolProcess::wait_for_exit(int limit_ms)
 
 int ToolProcess::exit_code() const { return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1; }
 
-QList<qint64> ToolProcess::descendants() const
+QList<qint64> ToolProcess::descendants() const { return descendants_of(pid_); }
+
+QList<qint64> descendants_of(qint64 pid)
 {
-    QMap<qint64, qint64> parent_of;
+    QMap<qint64, qint64> parent_by_child;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool is_pid = false;
-        const qint64 pid = entry.toLongLong(&is_pid);
-        const QStringList fields = is_pid ? stat_fields(pid) : QStringList();
-        if (fields.size() > 1)
-            parent_of.insert(pid, fields.at(1).toLongLong());
+        const qint64 id = entry.toLongLong(&is_pid);
+        const qint64 parent = is_pid ? parent_of(id) : 0;
+        if (parent != 0)
+            parent_by_child.insert(id, parent);
     }
     QList<qint64> found;
-    QList<qint64> parents{pid_};
+    QList<qint64> parents{pid};
     while (!parents.isEmpty()) {
         const qint64 parent = parents.takeFirst();
-        for (auto it = parent_of.cbegin(); it != parent_of.cend(); ++it)
+        for (auto it = parent_by_child.cbegin(); it != parent_by_child.cend(); ++it)
             if (it.value() == parent && !found.contains(it.key())) {
                 found << it.key();
                 parents << it.key();
             }
     }
     return found;
+}
+
+qint64 parent_of(qint64 pid)
+{
+    const QStringList fields = stat_fields(pid);
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+bool ignores_signal(qint64 pid, int number)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
+    return false;
 }
 
 bool process_gone(qint64 pid)

@@ -40,6 +40,12 @@ private:
     QString err_;
 };
 
+// The children of the process `pid`, their children and so on, found through /proc.
+QList<qint64> descendants_of(qint64 pid);
+// The parent of the process `pid`, or 0 when it no longer runs.
+qint64 parent_of(qint64 pid);
+// The process `pid` ignores the signal `number` (a child inherits that through exec).
+bool ignores_signal(qint64 pid, int number);
 // A process of this id no longer runs (it ended, or only its exit status is left).
 bool process_gone(qint64 pid);
 // The command name of a running process (its /proc comm), or empty.

@@ -1,0 +1,21 @@
+#pragma once
+// The few calls that differ between Qt 5.15 and Qt 6, each once, so that the rest of the
+// code reads the same with either Qt. Everything else is written in what both share.
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace qt_compat {
+
+// Qt 6 asks the font database through static functions, and no longer wants an object.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+inline QStringList font_styles(const QString& family) { return QFontDatabase::styles(family); }
+inline int font_weight(const QString& family, const QString& style) { return QFontDatabase::weight(family, style); }
+#else
+inline QStringList font_styles(const QString& family) { return QFontDatabase().styles(family); }
+inline int font_weight(const QString& family, const QString& style) { return QFontDatabase().weight(family, style); }
+#endif
+
+}  // namespace qt_compat
