@@ -1,9 +1,10 @@
 #include "gui/language.h"
 
+#include "gui/qt_compat.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
 #include <QTranslator>
@@ -15,16 +16,6 @@ namespace {
 
 const QString catalogue_dir = QStringLiteral(":/translations");
 const QString catalogue_prefix = QStringLiteral("strobix-upgrade_");
-
-// Qt's own translations, as the system's Qt ships them.
-QString qt_translations_dir()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
-}
 
 // The first catalogue that serves `wanted`: of the same name, else of the same language
 // and script; empty when none does.
@@ -100,7 +91,7 @@ void install(const QString& name)
         qWarning() << "No translation into" << name << "found";
     // Qt has no words for some languages; its dialogs then keep their English buttons.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (!keep(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qt_translations_dir())))
+    if (!keep(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qt_compat::qt_translations_dir())))
         qInfo() << "Qt's own dialogs stay in English: no translation of Qt into" << name;
 }
 
