@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -45,10 +46,14 @@ void configure(const QString& name) { QCOMPARE(simulator::sim_setup_prepared_con
 // Whether the compositor shows `widget`'s window: mapped, with its first picture.
 bool exposed(const QWidget* widget) { return widget->windowHandle() && widget->windowHandle()->isExposed(); }
 
-// A key as the compositor hands it to a window: to the widget that has the window's keyboard.
+// A key as the compositor hands it to a window: to the widget that has the window's
+// keyboard. A window that the press closed gets no release.
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
+    const QPointer<QWindow> target = window->windowHandle();
+    QTest::keyPress(target, key, modifiers);
+    if (target)
+        QTest::keyRelease(target, key, modifiers);
 }
 
 QString log_text() { return logWindow->dialog->findChild<QTextBrowser*>()->toPlainText(); }
