@@ -246,9 +246,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "wayland");
         qunsetenv("DISPLAY");
     }
-    // As the tool's main does before its application object.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
-    window_placement::scale_by_whole_device_pixels();
+    prepare_application();
     // The tool's own options; the test's arguments go to the test runner.
     char simulator_option[] = "-s";
     char log_window_option[] = "-l";
