@@ -6,17 +6,19 @@ set -euo pipefail
 
 packages=(
   # build: Qt 6 (its state machines are a module of their own, and its Wayland platform
-  # a package of its own) and, beside it, Qt 5.15, which the tool still builds with;
-  # ccache keeps the second build and rebuilds from compiling the same sources again
+  # a package of its own) and, beside it, Qt 5.15 with its Wayland platform, which the
+  # tool still builds with; ccache keeps the second build and rebuilds from compiling the
+  # same sources again
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-scxml-dev qt6-wayland
-  qtbase5-dev qtbase5-dev-tools
+  qtbase5-dev qtbase5-dev-tools qtwayland5
   # the dfu-util (and its libusb) that the tool embeds, and the DfuSe packer
   dfu-util libusb-1.0-0 patchelf
   # build-time generators: firmware image and the branded fonts
   python3 python3-fonttools fonts-inter
-  # running the window without a desktop, driving it and looking at it
-  xvfb xauth imagemagick fontconfig xdotool libx11-dev
+  # running the window without a desktop, driving it and looking at it; on X11, and on
+  # Wayland under a headless weston (whose weston-screenshooter grabs its screen)
+  xvfb xauth imagemagick fontconfig xdotool libx11-dev weston
   # fuzzing: clang with libFuzzer and the sanitizers' runtimes, llvm-symbolizer for their
   # reports; the release's default version (14 on Debian 12, 19 on Debian 13)
   clang libclang-rt-dev llvm

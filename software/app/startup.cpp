@@ -16,6 +16,7 @@
 #include "gui/fonts.h"
 #include "gui/language.h"
 #include "gui/main_window_factory.h"
+#include "gui/window_placement.h"
 #include "simulation/simulator.h"
 
 #include <QApplication>
@@ -72,6 +73,15 @@ QString prepare_dfu_util()
 }
 
 }  // namespace
+
+void prepare_application()
+{
+    // The window shows a picture and text only. Without this, Qt prepares every window for
+    // OpenGL content and loads the OpenGL libraries before the window can appear: on X11
+    // that took longer than all the tool's own start-up together.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    window_placement::scale_by_whole_device_pixels();
+}
 
 void parse_arguments(QCoreApplication* app)
 {

@@ -3,6 +3,10 @@
 
 class QCoreApplication;
 
+// What must be settled before the application object exists: how the window is drawn and
+// how Qt scales it.
+void prepare_application();
+
 // Defines and evaluates the command-line options; sets simulator::use and use_log_window.
 void parse_arguments(QCoreApplication* app);
 

@@ -2,6 +2,7 @@
 
 #include "gui/error_stream_line.h"
 #include "gui/log_window_dialog.h"
+#include "gui/window_placement.h"
 
 #include <QMainWindow>
 #include <QThread>
@@ -32,8 +33,9 @@ void LogWindow::toggle_visibility(QMainWindow* mainWindow)
         dialog->hide();
         return;
     }
-    if (mainWindow) {
-        // Beside the main window, sharing its right-most pixel column and its top edge.
+    // Beside the main window, sharing its right-most pixel column and its top edge; where
+    // the compositor places windows (Wayland), wherever it puts a new one.
+    if (mainWindow && window_placement::places_own_windows()) {
         const QRect beside = mainWindow->frameGeometry();
         dialog->move(beside.right(), beside.top());
     }

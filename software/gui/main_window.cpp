@@ -71,6 +71,9 @@ MainWindow::MainWindow(const Settings::Settings* settings, QWidget* parent)
     const double pixels_per_design_pixel = scale * devicePixelRatioF();
     setStyleSheet(QString::fromLatin1(pixels_per_design_pixel > 1.0 ? dense_window_style_sheet : window_style_sheet));
     setCentralWidget(centralWidget);
+    if (!window_placement::places_own_windows())
+        qInfo() << "The compositor places the window: on" << QGuiApplication::platformName()
+                << "a program cannot choose where its windows go";
     setupGeometry();
     downloadMode = false;
     emit downloadModeChanged();
@@ -81,10 +84,13 @@ void MainWindow::setupGeometry()
 {
     using namespace window_geometry;
     setFixedSize(int(window_size.width() * scale), int(window_size.height() * scale));
-    const QSize size(qRound(window_size.width() * scale), qRound(window_size.height() * scale));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    setGeometry(window_placement::placed(size, qRound(offset_below_screen_top * scale), screen->geometry(),
-                                         screen->availableGeometry()));
+    // Where the compositor places the window, its fixed size is all the tool gives.
+    if (window_placement::places_own_windows()) {
+        const QSize size(qRound(window_size.width() * scale), qRound(window_size.height() * scale));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        setGeometry(window_placement::placed(size, qRound(offset_below_screen_top * scale), screen->geometry(),
+                                             screen->availableGeometry()));
+    }
 
     const QRect rect(int(install_rect.x() * scale), int(install_rect.y() * scale), int(install_rect.width() * scale),
                      int(install_rect.height() * scale));

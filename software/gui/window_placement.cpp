@@ -14,6 +14,8 @@ void scale_by_whole_device_pixels()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
+bool places_own_windows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 double fitting_scale(double resolution_scale, QRect available)
 {
     if (available.isEmpty())

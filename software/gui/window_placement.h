@@ -1,6 +1,7 @@
 #pragma once
 // Where the window goes on its screen: centred, a little below the top, as large as the
-// screen's resolution asks, but never beyond the screen's free area.
+// screen's resolution asks, but never beyond the screen's free area. On Wayland the
+// compositor places every window; there the tool only gives its size.
 
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,10 @@ namespace window_placement {
 // Qt does not scale (Qt 5), so that the picture, the rings and the words land on the
 // same pixels with either Qt instead of on fractions of a pixel.
 void scale_by_whole_device_pixels();
+
+// Whether the tool may place its windows itself: not on Wayland, where a program cannot
+// choose a position for a window of its own and the compositor places it.
+bool places_own_windows();
 
 // The window's scale: the resolution's, or smaller when the window would not fit into
 // `available` (the screen without its panels) at that scale.

@@ -5,6 +5,7 @@
 // sharp as the screen allows.
 
 #include "support/child_process.h"
+#include "support/picture_detail.h"
 #include "support/xvfb.h"
 
 #include <QImage>
@@ -65,23 +66,6 @@ Placement placement_on(const QString& display, const QString& picture_file = QSt
     if (placed.window.isNull())
         qWarning().noquote() << probe.err;
     return placed;
-}
-
-// How much detail a part of a picture holds: the mean squared difference of neighbouring
-// pixels' grey levels. A picture stretched from fewer pixels has less of it.
-double detail(const QImage& image, const QRect& area)
-{
-    double sum = 0;
-    int count = 0;
-    for (int y = area.top(); y < area.bottom(); ++y)
-        for (int x = area.left(); x < area.right(); ++x) {
-            const int here = qGray(image.pixel(x, y));
-            const int right = qGray(image.pixel(x + 1, y));
-            const int below = qGray(image.pixel(x, y + 1));
-            sum += (here - right) * (here - right) + (here - below) * (here - below);
-            ++count;
-        }
-    return count ? sum / count : 0;
 }
 
 }  // namespace
@@ -165,10 +149,9 @@ private slots:
         QCOMPARE(shown.size(), QSize(1330, 1034));
         const QImage stretched = QImage(QStringLiteral(":/resources/background.jpg"))
                                      .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The unit's top with its lettering and its display, where no label lies.
-        const QRect artwork(2 * 240, 2 * 130, 2 * 220, 2 * 150);
-        const double sharp = detail(shown, artwork);
-        const double soft = detail(stretched, artwork);
+        const QRect artwork = unit_artwork(2);
+        const double sharp = picture_detail(shown, artwork);
+        const double soft = picture_detail(stretched, artwork);
         qInfo().noquote() << QStringLiteral("detail at 2x: %1 drawn for 2x, %2 stretched from 1x").arg(sharp).arg(soft);
         QVERIFY(sharp > 1.5 * soft);
     }
