@@ -33,6 +33,10 @@ packages=(
   # the emulated unit: a USB test bed that the real dfu-util and libusb talk to
   umockdev libumockdev-dev
 )
+# Translations: lrelease and lupdate with Qt's own translations of its dialogs (Qt 5, then
+# Qt 6), msgfmt for the desktop entry and the metainfo, and the faces for Chinese, Japanese
+# and Korean.
+packages+=(qttools5-dev-tools qttranslations5-l10n qt6-l10n-tools qt6-translations-l10n gettext fonts-noto-cjk)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=$PWD/build/bin/strobix-upgrade
 simulator=$PWD/simulator/dfu-util_simulator.sh
-title="Strobix Firmware Upgrade Tool"
 out=docs all=0
 for argument in "$@"; do
   case "$argument" in
@@ -20,45 +19,8 @@ done
 mkdir -p "$out"
 [ -x "$tool" ] || { echo "screenshots: build first (bash scripts/build.sh)" >&2; exit 1; }
 
-# shot NAME CONFIGURATION STEP...
-# Steps, in order: wait:SECONDS, log:TEXT (until the tool's log holds TEXT), click (the
-# install button), key:KEY, setup:CONFIGURATION (of the simulated unit), logwindow
-# (Ctrl+L, and the picture takes the whole screen).
-# SHOT_ENV may name VARIABLE=VALUE pairs for the tool and its simulated dfu-util; SHOT_DPI
-# the screen's resolution (96 when not set).
-shot() {
-  local name=$1 configuration=$2
-  shift 2
-  local state tmp
-  state=$(mktemp -d) tmp=$(mktemp -d)
-  DFU_UTIL_SIMULATOR_STATE=$state "$simulator" --dfu-util-command setup_prepared_config "$configuration" >/dev/null
-  # shellcheck disable=SC2086
-  env ${SHOT_ENV:-} DFU_UTIL_SIMULATOR_STATE="$state" TMPDIR="$tmp" \
-    xvfb-run -a -s "-screen 0 1920x1080x24 -dpi ${SHOT_DPI:-96}" bash -c '
-    tool=$1 title=$2 picture=$3 log=$4 simulator=$5
-    shift 5
-    "$tool" -s -l 2>"$log" &
-    pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
-    whole_screen=0
-    for step in "$@"; do
-      case "$step" in
-        wait:*) sleep "${step#wait:}" ;;
-        log:*) for _ in $(seq 1200); do grep -q -F -- "${step#log:}" "$log" && break; sleep 0.05; done ;;
-        click) xdotool mousemove --window "$window" 332 437 click 1 ;;
-        key:*) xdotool windowfocus --sync "$window" key "${step#key:}" ;;
-        setup:*) "$simulator" --dfu-util-command setup_prepared_config "${step#setup:}" >/dev/null ;;
-        logwindow) xdotool windowfocus --sync "$window" key ctrl+l; sleep 1; whole_screen=1 ;;
-      esac
-    done
-    if [ "$whole_screen" = 1 ]; then import -window root "$picture"; else import -window "$window" "$picture"; fi
-    kill "$pid"; wait "$pid" 2>/dev/null || true' \
-    _ "$tool" "$title" "$out/$name.png" "$tmp/log" "$simulator" "$@"
-  # The desktop is black and empty: keep only the windows on it.
-  case " $* " in *" logwindow "*) convert "$out/$name.png" -trim +repage "$out/$name.png" ;; esac
-  rm -rf "$state" "$tmp"
-  echo "screenshots: $out/$name.png"
-}
+# shellcheck source=scripts/shot.sh
+source scripts/shot.sh
 
 # wayland_shot NAME CONFIGURATION SCALE SECONDS
 # The tool on a headless weston of its own with a screen at SCALE, grabbed by the

@@ -5,6 +5,9 @@
 # short run of every fuzz target; the sanitizer and fuzz runs use Qt 6 alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests read the tool's English words, whatever the language of the desktop they run
+# on; the tests of the language choice set the language variables themselves.
+export LANGUAGE=en
 bash scripts/setup.sh
 bash scripts/check-format.sh
 bash scripts/build.sh

@@ -6,6 +6,7 @@
 #include "control/sm_a.h"
 #include "control/sm_b.h"
 #include "device/product.h"
+#include "gui/shown_text.h"
 
 #include <QDebug>
 
@@ -19,10 +20,16 @@ void show(const NoticeBoard::Shown& shown)
             mainWindow->showNotice(QString());
         return;
     }
-    QString text = settings.gui.text(NoticeBoard::settings_id(shown.notice));
-    if (!shown.detail.isEmpty())
+    const QString id = NoticeBoard::settings_id(shown.notice);
+    QString english = settings.gui.text(id);
+    QString text = Settings::shown_text(settings.gui, id);
+    // dfu-util's reason stays as dfu-util wrote it, inside the sentence of either language.
+    if (!shown.detail.isEmpty()) {
+        english = english.arg(shown.detail);
         text = text.arg(shown.detail);
-    qInfo().noquote() << "Notice:" << text;
+    }
+    // Support reads the log: in English, whatever the window says.
+    qInfo().noquote() << "Notice:" << english;
     if (mainWindow)
         mainWindow->showNotice(text);
 }

@@ -20,3 +20,5 @@ ProgressBar* progress_bar();
 
 // Route the message log into the log window.
 extern bool use_log_window;
+// The language the command line asks for; empty: the desktop's.
+extern QString forced_language;

@@ -8,11 +8,6 @@ void ProgressView::start(Run run)
 
 void ProgressView::end() { run_ = Run::none; }
 
-QString ProgressView::words() const
-{
-    return run_ == Run::read_back ? QStringLiteral("Uploading & verifying") : QStringLiteral("Upgrading firmware");
-}
-
 ProgressView::Bar ProgressView::progress(const DFU::Progress& progress)
 {
     // Full only when dfu-util says the phase is done, not at a 100 % still being written.
@@ -20,16 +15,23 @@ ProgressView::Bar ProgressView::progress(const DFU::Progress& progress)
     switch (progress.phase) {
     case DFU::Phase::erase:
         erase_seen_ = true;
-        return {QStringLiteral("%1: erasing %2%").arg(words()).arg(progress.percent), percent / 2};
+        return {tr("Upgrading firmware: erasing %1%").arg(progress.percent), percent / 2};
     case DFU::Phase::write: {
         const int value = erase_seen_ ? 50 + percent / 2 : percent;
-        return {QStringLiteral("%1: writing %2%").arg(words()).arg(progress.percent), value};
+        return {tr("Upgrading firmware: writing %1%").arg(progress.percent), value};
     }
-    case DFU::Phase::read_back: return {QStringLiteral("%1 %2%").arg(words()).arg(progress.percent), percent};
+    case DFU::Phase::read_back: return {tr("Uploading & verifying %1%").arg(progress.percent), percent};
     }
     return {};
 }
 
-QString ProgressView::no_answer() const { return words() + QStringLiteral(": no answer from the unit"); }
+QString ProgressView::no_answer() const
+{
+    return run_ == Run::read_back ? tr("Uploading & verifying: no answer from the unit")
+                                  : tr("Upgrading firmware: no answer from the unit");
+}
 
-QString ProgressView::stopped() const { return words() + QStringLiteral(": stopped"); }
+QString ProgressView::stopped() const
+{
+    return run_ == Run::read_back ? tr("Uploading & verifying: stopped") : tr("Upgrading firmware: stopped");
+}

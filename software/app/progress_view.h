@@ -7,9 +7,13 @@
 
 #include "dfu/progress.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class ProgressView {
+    // The bar's words are translated whole, figure and all: languages order them differently.
+    Q_DECLARE_TR_FUNCTIONS(ProgressView)
+
 public:
     enum class Run { none, download, read_back };
 
@@ -28,8 +32,6 @@ public:
     QString stopped() const;
 
 private:
-    QString words() const;
-
     Run run_ = Run::none;
     bool erase_seen_ = false;
 };

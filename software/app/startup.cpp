@@ -14,6 +14,7 @@
 #include "files/files.h"
 #include "files/support_misc.h"
 #include "gui/fonts.h"
+#include "gui/language.h"
 #include "gui/main_window_factory.h"
 #include "gui/window_placement.h"
 #include "simulation/simulator.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -38,6 +40,18 @@ void choose_dfu_util()
         simulator::setup_for_simulated_dfu_util(simulator::normal);
     else
         DFU::Command::path = Files::external_dir.path();
+}
+
+// The command line's language, else the desktop's; installed before the first widget
+// takes its words.
+QString set_up_language()
+{
+    const QStringList wanted =
+        forced_language.isEmpty() ? QLocale::system().uiLanguages() : QStringList{forced_language};
+    const QString chosen = language::choose(wanted, language::carried());
+    language::install(chosen);
+    support::set_fallback_font(QLocale());
+    return chosen;
 }
 
 void log_build()
@@ -76,9 +90,12 @@ void parse_arguments(QCoreApplication* app)
     const QCommandLineOption no_use_simulator({"S", "no-use-simulator"},
                                               "Disable use of simulated device interaction.");
     const QCommandLineOption log_window({"l", "use-log-window"}, "Enable use of log window (open it with Ctrl-l)");
+    const QCommandLineOption language_option("language", "Show the tool's words in this language (de, pt_BR, ...).",
+                                             "language");
     parser.addOption(use_simulator);
     parser.addOption(no_use_simulator);
     parser.addOption(log_window);
+    parser.addOption(language_option);
     parser.process(*app);
 
     qDebug().nospace() << "Initial value of 'simulator::use'=" << yes_no(simulator::use)
@@ -90,6 +107,7 @@ void parse_arguments(QCoreApplication* app)
         simulator::use = false;
     if (parser.isSet(log_window))
         use_log_window = true;
+    forced_language = parser.value(language_option);
 }
 
 void GUI_init()
@@ -97,9 +115,11 @@ void GUI_init()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     parse_arguments(app);
     support::setup_fonts();
+    const QString language = set_up_language();
     logWindow = new LogWindow();
     if (use_log_window)
         qInstallMessageHandler(logWindowMessageHandler);
+    qInfo() << "Language:" << language;
 
     qInfo() << (simulator::use ? "Will use simulator (i.e. option 'use_simulator)."
                                : "Will use real device (i.e. no option 'use_simulator'.)");
@@ -117,7 +137,7 @@ void GUI_init()
     settings.desired_FW_revision = desired.rev;
 
     mainWindow = MainWindow_factory(&settings, nullptr, simulator::use);
-    mainWindow->setWindowTitle(QStringLiteral("Strobix Firmware Upgrade Tool"));
+    mainWindow->setWindowTitle(MainWindow::tr("Strobix Firmware Upgrade Tool"));
 
     sm_A = new SM_A(Files::path_in_external_dir(Files::desired_FW_fileName_dfu),
                     Files::path_in_external_dir(Files::desired_FW_fileName_bin),

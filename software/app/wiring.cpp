@@ -2,6 +2,7 @@
 
 #include "app/notice_wiring.h"
 #include "app/program_objects.h"
+#include "app/progress_view.h"
 #include "app/progress_wiring.h"
 #include "app/worker_stop.h"
 #include "app/write_guard_wiring.h"
@@ -10,6 +11,7 @@
 #include "gui/install_button.h"
 #include "gui/log_window_dialog.h"
 #include "gui/progress_bar.h"
+#include "gui/shown_text.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -39,8 +41,8 @@ QString revision_status()
 {
     const QString revision = sm_B->device_info.FW_revision;
     if (revision.isEmpty())
-        return settings.gui.text(QStringLiteral("status_devRevUnknown")).arg(product_name());
-    return settings.gui.text(QStringLiteral("status_devRev")).arg(product_name(), revision);
+        return Settings::shown_text(settings.gui, QStringLiteral("status_devRevUnknown")).arg(product_name());
+    return Settings::shown_text(settings.gui, QStringLiteral("status_devRev")).arg(product_name(), revision);
 }
 
 void add_connections(QApplication* app)
@@ -57,11 +59,12 @@ void add_connections(QApplication* app)
 
     QObject::connect(sm_B, &SM_B::sig_UpgradeImpossible, window, &MainWindow::disableDownload);
     QObject::connect(sm_B, &SM_B::sig_UpgradePossible, window, &MainWindow::enableDownload);
-    QObject::connect(sm_B, &SM_B::sig_DeviceConnected,
-                     [] { set_status(settings.gui.text(QStringLiteral("status_devConn")).arg(product_name())); });
+    QObject::connect(sm_B, &SM_B::sig_DeviceConnected, [] {
+        set_status(Settings::shown_text(settings.gui, QStringLiteral("status_devConn")).arg(product_name()));
+    });
     QObject::connect(sm_B, &SM_B::sig_DifferingRevision, [] { set_status(revision_status()); });
     QObject::connect(sm_B, &SM_B::sig_UpgradeImpossible, window, [] {
-        set_status(settings.gui.text(QStringLiteral("status_noDev")));
+        set_status(Settings::shown_text(settings.gui, QStringLiteral("status_noDev")));
         if (ProgressBar* bar = progress_bar()) {
             // Hidden first, so that no screen reader is told the placeholder.
             bar->hide();
@@ -73,17 +76,17 @@ void add_connections(QApplication* app)
     // until the worker has started dfu-util (the progress wiring starts its clock then).
     QObject::connect(sm_B->B3, &QState::entered, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->holdProgress(QStringLiteral("Upgrading firmware"), 90.0);
+            bar->holdProgress(ProgressView::tr("Upgrading firmware"), 90.0);
     });
     QObject::connect(sm_B, &SM_B::sig_UploadingVerifying, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->holdProgress(QStringLiteral("Uploading & verifying"), 0.5);
+            bar->holdProgress(ProgressView::tr("Uploading & verifying"), 0.5);
     });
     QObject::connect(sm_B, &SM_B::sig_FwMatches, [] {
         if (ProgressBar* bar = progress_bar()) {
             bar->timer->stop();
             bar->setValue(bar->maximum());
-            bar->setFormat(QStringLiteral("Done. Disconnect USB cable."));
+            bar->setFormat(ProgressView::tr("Done. Disconnect USB cable."));
         }
         set_status(revision_status());
     });
@@ -92,7 +95,7 @@ void add_connections(QApplication* app)
         if (ProgressBar* bar = progress_bar()) {
             bar->timer->stop();
             bar->setValue(bar->minimum());
-            bar->setFormat(QStringLiteral("FW differs"));
+            bar->setFormat(ProgressView::tr("FW differs"));
             bar->hide();
         }
     });

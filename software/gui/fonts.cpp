@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLocale>
 
 namespace {
 
@@ -11,6 +12,19 @@ const QString regular_font_path = QStringLiteral(":resources/StrobixSans-Regular
 const QString bold_font_path = QStringLiteral(":resources/StrobixSans-Bold.otf");
 
 constexpr int default_point_size = 11;
+
+// Debian's fonts-noto-cjk; without it, fontconfig's own choice draws the characters.
+QString cjk_family(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Japanese: return QStringLiteral("Noto Sans CJK JP");
+    case QLocale::Korean: return QStringLiteral("Noto Sans CJK KR");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("Noto Sans CJK TC")
+                                                                : QStringLiteral("Noto Sans CJK SC");
+    default: return QString();
+    }
+}
 
 }  // namespace
 
@@ -45,6 +59,19 @@ void set_default_font(const QString& family)
 {
     if (!family.isEmpty())
         QApplication::setFont(QFont(family, default_point_size));
+}
+
+void set_fallback_font(const QLocale& locale)
+{
+    QFont font = QApplication::font();
+    QStringList families{font.family()};
+    const QString fallback = cjk_family(locale);
+    if (!fallback.isEmpty()) {
+        families << fallback;
+        qInfo() << "Fallback font:" << fallback;
+    }
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 QString load_font(const QString& path)

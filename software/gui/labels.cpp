@@ -3,8 +3,10 @@
 #include "device/product.h"
 #include "files/support_misc.h"
 #include "gui/install_button.h"
+#include "gui/line_height.h"
 #include "gui/main_window.h"
 #include "gui/settings.h"
+#include "gui/shown_text.h"
 #include "gui/status_message.h"
 #include "gui/window_geometry.h"
 
@@ -21,16 +23,17 @@ namespace {
 const char* const white_style_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : rgba(175,175,175,100%); }";
 const char* const black_style_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : black; }";
 
-QString shown_text(const Settings::LabelData& entry, const Settings::Settings* settings)
+QString filled_text(const Settings::LabelData& entry, const Settings::Settings* settings)
 {
+    const QString text = Settings::translated(entry);
     if (entry.id == QLatin1String("2")) {
         Device::ProductInfo desired;
         desired.type = settings->desired_FW_type;
-        return entry.text.arg(desired.product_name_full());
+        return text.arg(desired.product_name_full());
     }
     if (entry.id == QLatin1String("4"))
-        return entry.text.arg(settings->desired_FW_revision);
-    return entry.text;
+        return text.arg(settings->desired_FW_revision);
+    return text;
 }
 
 bool is_version_label(const QString& id) { return id == QLatin1String("4") || id == QLatin1String("4_hdr"); }
@@ -79,16 +82,18 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
         width = int(scale * window_geometry::fixed_label_width);
         qInfo() << "Overriding width to " << width << "for text:" << entry.text;
     }
-    return QSize(width, metrics.height() * lines);
+    return QSize(width, line_height(label->font()) * lines);
 }
 
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
 {
     auto* label = new QLabel(entry.text, window);
+    // Named by its entry, so that the label of an id can be found.
+    label->setObjectName(entry.id);
     // Given the window's font outright: left to inherit it, the labels kept the application's
     // size in a window shrunk to fit a small screen, and the steps' lines ran into each other.
     label->setFont(window->font());
-    label->setText(window->fittedText(shown_text(entry, settings)));
+    label->setText(window->fittedText(filled_text(entry, settings)));
     align(label, entry.id);
     if (entry.id == QLatin1String("status_noDev")) {
         window->statusLabel = label;
@@ -111,7 +116,7 @@ void add_labels(const Settings::Settings* settings, MainWindow* window, bool sim
         if (!entry.create) {
             // "8b2" words the install button; "sim_mode" appears while the simulator stands in.
             if (entry.id == QLatin1String("8b2") && window->installButton) {
-                window->installButton->setText(entry.text);
+                window->installButton->setText(Settings::translated(entry));
                 continue;
             }
             if (!(entry.id == QLatin1String("sim_mode") && simulator))

@@ -50,11 +50,12 @@ LogWindowDialog::LogWindowDialog(QWidget* parent)
 void LogWindowDialog::outputMessage(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     switch (type) {
-    case QtDebugMsg: appendParagraph(tr("Debug: %1").arg(msg)); break;
+    // The log's own words stay English, in every language the window speaks: support reads them.
+    case QtDebugMsg: appendParagraph(QStringLiteral("Debug: %1").arg(msg)); break;
     case QtInfoMsg: appendParagraph(msg); break;
-    case QtWarningMsg: appendParagraph(tr("Warning: %1").arg(msg)); break;
-    case QtCriticalMsg: appendParagraph(tr("CRITICAL: %1").arg(msg)); break;
-    case QtFatalMsg: appendParagraph(tr("FATAL: %1").arg(msg)); break;
+    case QtWarningMsg: appendParagraph(QStringLiteral("Warning: %1").arg(msg)); break;
+    case QtCriticalMsg: appendParagraph(QStringLiteral("CRITICAL: %1").arg(msg)); break;
+    case QtFatalMsg: appendParagraph(QStringLiteral("FATAL: %1").arg(msg)); break;
     }
     log_output::write_error_stream_line(type, context, msg);
     if (type == QtFatalMsg)

@@ -6,6 +6,7 @@
 #include "gui/progress_bar.h"
 #include "gui/question_dialog.h"
 #include "gui/settings.h"
+#include "gui/shown_text.h"
 #include "gui/status_message.h"
 #include "gui/window_geometry.h"
 #include "gui/window_placement.h"
@@ -224,10 +225,13 @@ void MainWindow::askToStopWriting()
     if (stopQuestion)
         return;
     const Settings::GUI& texts = guiSettings->gui;
-    auto* question = new QMessageBox(QMessageBox::Question, windowTitle(), texts.text(QStringLiteral("stop_question")),
-                                     QMessageBox::NoButton, this);
-    QPushButton* goOn = question->addButton(texts.text(QStringLiteral("stop_questionGoOn")), QMessageBox::RejectRole);
-    QPushButton* stop = question->addButton(texts.text(QStringLiteral("stop_questionStop")), QMessageBox::AcceptRole);
+    auto* question =
+        new QMessageBox(QMessageBox::Question, windowTitle(),
+                        Settings::shown_text(texts, QStringLiteral("stop_question")), QMessageBox::NoButton, this);
+    QPushButton* goOn =
+        question->addButton(Settings::shown_text(texts, QStringLiteral("stop_questionGoOn")), QMessageBox::RejectRole);
+    QPushButton* stop =
+        question->addButton(Settings::shown_text(texts, QStringLiteral("stop_questionStop")), QMessageBox::AcceptRole);
     question_dialog::mark(question);
     question->setDefaultButton(goOn);
     question->setEscapeButton(goOn);

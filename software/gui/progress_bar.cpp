@@ -160,14 +160,21 @@ void ProgressBar::followProgress(QString format, int value)
     setValue(value);
 }
 
+QFont ProgressBar::textFont() const
+{
+    QFont fitted = font();
+    const QString shown = text();
+    const int room = width() - text_margin_px;
+    while (fitted.pointSize() > smallest_point_size && QFontMetrics(fitted).horizontalAdvance(shown) > room)
+        fitted.setPointSize(fitted.pointSize() - 1);
+    return fitted;
+}
+
 void ProgressBar::paintEvent(QPaintEvent*)
 {
     QStyleOptionProgressBar option;
     initStyleOption(&option);
-    QFont fitted = font();
-    const int room = width() - text_margin_px;
-    while (fitted.pointSize() > smallest_point_size && QFontMetrics(fitted).horizontalAdvance(option.text) > room)
-        fitted.setPointSize(fitted.pointSize() - 1);
+    const QFont fitted = textFont();
     QStylePainter painter(this);
     painter.setFont(fitted);
     option.fontMetrics = QFontMetrics(fitted);

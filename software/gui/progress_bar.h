@@ -20,11 +20,14 @@ public:
     // as the bar's name, and the figure as its value.
     void setFormat(const QString& format);
 
+    // The font the bar draws its text in: its own, or a smaller one where the text would
+    // not fit the bar otherwise.
+    QFont textFont() const;
+
     // The wiring stops it when the outcome of an upgrade arrives.
     QTimer* timer;
 
 protected:
-    // Draws the bar's text in a smaller font when it would not fit the bar otherwise.
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -3,6 +3,7 @@
 // code reads the same with either Qt. Everything else is written in what both share.
 
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -17,5 +18,15 @@ inline int font_weight(const QString& family, const QString& style) { return QFo
 inline QStringList font_styles(const QString& family) { return QFontDatabase().styles(family); }
 inline int font_weight(const QString& family, const QString& style) { return QFontDatabase().weight(family, style); }
 #endif
+
+// Where the system's Qt keeps its own translations: Qt 6 names the call path().
+inline QString qt_translations_dir()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 }  // namespace qt_compat

@@ -14,3 +14,9 @@ target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/notice_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_factory.cpp
 )
+# The window's words in the user's language.
+target_sources(strobix_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_height.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp
+)

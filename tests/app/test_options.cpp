@@ -20,20 +20,25 @@ private slots:
         QTest::addColumn<QString>("option_line");
         QTest::addColumn<bool>("simulator");
         QTest::addColumn<bool>("log_window");
+        QTest::addColumn<QString>("language");
 
         const QString none = "Initial value of 'simulator::use'=false, isSet('-s')=false, isSet('-S')=false";
         const QString s_only = "Initial value of 'simulator::use'=false, isSet('-s')=true, isSet('-S')=false";
         const QString big_s = "Initial value of 'simulator::use'=false, isSet('-s')=false, isSet('-S')=true";
         const QString both = "Initial value of 'simulator::use'=false, isSet('-s')=true, isSet('-S')=true";
-        QTest::newRow("no options") << QStringList{} << none << false << false;
-        QTest::newRow("-s") << QStringList{"-s"} << s_only << true << false;
-        QTest::newRow("--use-simulator -l") << QStringList{"--use-simulator", "-l"} << s_only << true << true;
-        QTest::newRow("-S") << QStringList{"-S"} << big_s << false << false;
-        QTest::newRow("-s -S") << QStringList{"-s", "-S"} << both << false << false;
-        QTest::newRow("-S -s") << QStringList{"-S", "-s"} << both << false << false;
+        QTest::newRow("no options") << QStringList{} << none << false << false << QString();
+        QTest::newRow("-s") << QStringList{"-s"} << s_only << true << false << QString();
+        QTest::newRow("--use-simulator -l")
+            << QStringList{"--use-simulator", "-l"} << s_only << true << true << QString();
+        QTest::newRow("-S") << QStringList{"-S"} << big_s << false << false << QString();
+        QTest::newRow("-s -S") << QStringList{"-s", "-S"} << both << false << false << QString();
+        QTest::newRow("-S -s") << QStringList{"-S", "-s"} << both << false << false << QString();
         QTest::newRow("--no-use-simulator --use-log-window")
-            << QStringList{"--no-use-simulator", "--use-log-window"} << big_s << false << true;
-        QTest::newRow("positional ignored") << QStringList{"-l", "extra", "words"} << none << false << true;
+            << QStringList{"--no-use-simulator", "--use-log-window"} << big_s << false << true << QString();
+        QTest::newRow("positional ignored")
+            << QStringList{"-l", "extra", "words"} << none << false << true << QString();
+        QTest::newRow("--language") << QStringList{"--language", "pt_BR", "-s"} << s_only << true << false << "pt_BR";
+        QTest::newRow("--language=") << QStringList{"--language=ja"} << none << false << false << "ja";
     }
 
     void options()
@@ -42,8 +47,10 @@ private slots:
         QFETCH(QString, option_line);
         QFETCH(bool, simulator);
         QFETCH(bool, log_window);
+        QFETCH(QString, language);
         simulator::use = false;
         use_log_window = false;
+        forced_language.clear();
 
         QList<QByteArray> storage{"strobix-upgrade"};
         for (const QString& a : arguments)
@@ -60,6 +67,7 @@ private slots:
         QCOMPARE(log.messages(QtDebugMsg), QStringList{option_line});
         QCOMPARE(simulator::use, simulator);
         QCOMPARE(use_log_window, log_window);
+        QCOMPARE(forced_language, language);
         QVERIFY(!have_service_build());
     }
 };

@@ -20,3 +20,8 @@ target_link_libraries(placement_probe PRIVATE strobix_gui)
 strobix_test(test_window_on_screens gui ${CMAKE_CURRENT_LIST_DIR}/test_window_on_screens.cpp)
 target_compile_definitions(test_window_on_screens PRIVATE PLACEMENT_PROBE="$<TARGET_FILE:placement_probe>")
 add_dependencies(test_window_on_screens placement_probe)
+
+# The translations: the language chosen, every text in every language, English where a
+# translation is missing.
+strobix_test(test_translations gui ${CMAKE_CURRENT_LIST_DIR}/test_translations.cpp)
+target_compile_definitions(test_translations PRIVATE TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")

@@ -137,6 +137,14 @@ check_metadata() {
   [ -x "$root/usr/bin/strobix-upgrade" ] || fail "no executable usr/bin/strobix-upgrade"
   grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
   grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+  # In the user's language too: a language written in Latin letters and one that is not.
+  local language
+  for language in de ja; do
+    grep -q "^Name\[$language\]=" "$desktop" || fail "the desktop entry has no Name in $language"
+    grep -q "^Comment\[$language\]=" "$desktop" || fail "the desktop entry has no Comment in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no summary in $language"
+    grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no description in $language"
+  done
   local size
   for size in 48 128 256; do
     [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] \
