@@ -196,7 +196,7 @@ private:
                  0);
     }
 
-    void start_tool(const QString& configuration, bool fast)
+    void start_tool(const QString& configuration, bool fast, const QStringList& options)
     {
         configure(configuration);
         QProcessEnvironment env = Xvfb::tool_environment(display, tmp.path(), state_dir.path());
@@ -209,14 +209,16 @@ private:
         tool = std::make_unique<QProcess>();
         tool->setProcessEnvironment(env);
         tool_log.clear();
-        tool->start(QStringLiteral(TOOL_EXECUTABLE), {"-s"});
+        tool->start(QStringLiteral(TOOL_EXECUTABLE), QStringList{"-s"} + options);
         QVERIFY(tool->waitForStarted());
     }
 
     void press(const QString& keys)
     {
-        const ChildRun found = run_child(QStringLiteral("xdotool"), {"search", "--sync", "--name", "^" + title + "$"},
-                                         {{"DISPLAY", display}});
+        // The tool's window, by its process: its title is in the tool's language.
+        const ChildRun found = run_child(
+            QStringLiteral("xdotool"),
+            {"search", "--sync", "--onlyvisible", "--pid", QString::number(tool->processId())}, {{"DISPLAY", display}});
         QVERIFY(!found.out.isEmpty());
         QCOMPARE(run_child(QStringLiteral("xdotool"), QStringList{"key", "--delay", "200"} + keys.split(' '),
                            {{"DISPLAY", display}})
@@ -286,6 +288,7 @@ private slots:
     // within 3 s of its being shown.
     void a_person_hears_the_situation_data()
     {
+        // The unit, then any options of the tool's.
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("fast");
         QTest::addColumn<QStringList>("steps");
@@ -314,6 +317,12 @@ private slots:
                            "hear Done. Disconnect USB cable.",
                            "hear Connected to an M30 with firmware version C2"}
             << placeholders + QStringList{"% 3"};
+        // In the user's language, German here: the tool's words, never its English ones.
+        QTest::newRow("in German, the upgrade to its verdict")
+            << "default --language de" << true
+            << QStringList{"hear Strobix Firmware-Update", "hear 4. Hier klicken: Update starten", "press Return",
+                           "hear Firmware-Update", "hear Fertig. USB-Kabel abziehen."}
+            << placeholders + QStringList{offered, "Done. Disconnect USB cable.", "Upgrading firmware"};
         QTest::newRow("Return as soon as the upgrade is offered")
             << "no_unit" << true
             << QStringList{"unit default", "hear " + offered, "press Return", "hear Upgrading firmware", "hear percent"}
@@ -385,7 +394,7 @@ private slots:
         QFETCH(QStringList, never);
 
         row_start = now_ms();
-        start_tool(unit, fast);
+        start_tool(unit.section(' ', 0, 0), fast, unit.section(' ', 1).split(' ', Qt::SkipEmptyParts));
         qint64 since = row_start;
         // After a flat review, its lines count in any order: Orca 43 and 48 order the
         // lines of texts side by side differently.
