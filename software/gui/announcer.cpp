@@ -1,5 +1,7 @@
 #include "gui/announcer.h"
 
+#include "gui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -43,8 +45,7 @@ QString accessible_text(QWidget* widget, QAccessible::Text kind)
 
 Announcer::Announcer(QWidget* window) : QWidget(window)
 {
-    static const bool installed = (QAccessible::installFactory(&factory), true);
-    Q_UNUSED(installed)
+    install_accessible_factory_once<factory>();
     setObjectName(QStringLiteral("announcer"));
     // It draws nothing and takes nothing: only a screen reader knows of it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -123,7 +124,10 @@ void Announcer::describeWindow(const QString& words)
 void Announcer::showDescription(bool shown)
 {
     descriptionShown = shown;
-    parentWidget()->setAccessibleDescription(shown ? glance : QString());
+    // Every change is an event on the accessibility bus: only a new description is one.
+    const QString description = shown ? glance : QString();
+    if (parentWidget()->accessibleDescription() != description)
+        parentWidget()->setAccessibleDescription(description);
 }
 
 bool Announcer::toldByNewFocus(const QString& words) const

@@ -23,7 +23,7 @@ class Announcer : public QWidget {
 
 public:
     // The parts of one utterance, in the order they are spoken.
-    enum class Part { window, bar, notice, status };
+    enum class Part { window, bar, notice, status, count };
 
     explicit Announcer(QWidget* window);
 
@@ -49,7 +49,7 @@ private:
     void showDescription(bool shown);
 
     QTimer moment;
-    QString pending[4];
+    QString pending[int(Part::count)];
     // Since the keyboard last moved: a screen reader speaks the widget that takes it.
     QElapsedTimer focusMoved;
     // What that widget said of itself, taken once the move has settled.

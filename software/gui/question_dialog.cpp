@@ -1,5 +1,7 @@
 #include "gui/question_dialog.h"
 
+#include "gui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -39,8 +41,7 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object)
 
 void mark(QMessageBox* box)
 {
-    static const bool installed = (QAccessible::installFactory(&factory), true);
-    Q_UNUSED(installed)
+    install_accessible_factory_once<factory>();
     box->setProperty(marked_property, true);
     box->setAccessibleDescription(box->text());
     for (QLabel* label : box->findChildren<QLabel*>())

@@ -1,5 +1,7 @@
 #include "gui/status_message.h"
 
+#include "gui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -71,8 +73,7 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object)
 
 void mark(QLabel* label, Line line)
 {
-    static const bool installed = (QAccessible::installFactory(&factory), true);
-    Q_UNUSED(installed)
+    install_accessible_factory_once<factory>();
     label->setProperty(line_property, int(line));
     // Setting the label's first text made Qt create and keep its ordinary interface; the
     // next query makes the status message's.
