@@ -6,5 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 run_targets=(strobix-upgrade emulated-unit)
+run_needs_tests=1
 source scripts/prepare-to-run.sh
 exec build/bin/emulated-unit --time-scale 1 --come-back-after "${COME_BACK_MS:-4000}" -- build/bin/strobix-upgrade -l "$@"
