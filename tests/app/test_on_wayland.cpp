@@ -218,7 +218,8 @@ void TestOnWayland::stop_question_over_the_window()
     QTRY_COMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
     QCOMPARE(Screen::notice(), stopped_notice);
     QVERIFY(Screen::bar_shown());
-    QVERIFY(exposed(mainWindow));
+    // Weston 14 can take the window's surface back for a moment as the question goes.
+    QTRY_VERIFY_WITH_TIMEOUT(exposed(mainWindow), window_timeout_ms);
 }
 
 int main(int argc, char** argv)
