@@ -232,7 +232,7 @@ Ihr Gerät:</translation>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>Das Programm kann dfu-util nicht ausführen (%1) und daher kein Gerät erreichen. Setzen Sie TMPDIR auf ein Verzeichnis, in dem Programme laufen dürfen, und starten Sie das Programm neu.</translation>
+        <translation>Das Programm kann dfu-util nicht ausführen (%1) und so kein Gerät erreichen. Setzen Sie TMPDIR auf ein Verzeichnis, in dem Programme laufen dürfen, und starten Sie es neu.</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 double fontPixelScale = 0;
 
@@ -79,7 +80,9 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
     int width = metrics.horizontalAdvance(text);
     const int lines = text.count(QLatin1Char('\n')) + 1;
     if (is_version_label(entry.id)) {
-        width = int(scale * window_geometry::fixed_label_width);
+        // Wider only where the face draws the words wider than the design's width (Inter 4
+        // draws "Firmware version:" a pixel wider than Inter 3 did): never clipped.
+        width = std::max(int(scale * window_geometry::fixed_label_width), label->sizeHint().width());
         qInfo() << "Overriding width to " << width << "for text:" << entry.text;
     }
     return QSize(width, line_height(label->font()) * lines);

@@ -83,7 +83,8 @@ MainWindow::MainWindow(const Settings::Settings* settings, QWidget* parent)
 void MainWindow::setupGeometry()
 {
     using namespace window_geometry;
-    setFixedSize(int(window_size.width() * scale), int(window_size.height() * scale));
+    const QSize fixed(int(window_size.width() * scale), int(window_size.height() * scale));
+    setFixedSize(window_placement::places_own_windows() ? fixed : window_placement::even_size(fixed));
     // Where the compositor places the window, its fixed size is all the tool gives.
     if (window_placement::places_own_windows()) {
         const QSize size(qRound(window_size.width() * scale), qRound(window_size.height() * scale));

@@ -16,6 +16,8 @@ void scale_by_whole_device_pixels()
 
 bool places_own_windows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+QSize even_size(QSize size) { return QSize(size.width() + size.width() % 2, size.height() + size.height() % 2); }
+
 double fitting_scale(double resolution_scale, QRect available)
 {
     if (available.isEmpty())

@@ -20,6 +20,12 @@ void scale_by_whole_device_pixels();
 // choose a position for a window of its own and the compositor places it.
 bool places_own_windows();
 
+// `size` grown to even widths and heights. Where the compositor places windows, a buffer
+// drawn at scale 1 and handed over at scale 2 (weston 16 saw Qt 6.11 do so once the
+// upgrade began) must still be a whole number of scale-2 pixels, or the compositor ends
+// the connection, and with it the tool.
+QSize even_size(QSize size);
+
 // The window's scale: the resolution's, or smaller when the window would not fit into
 // `available` (the screen without its panels) at that scale.
 double fitting_scale(double resolution_scale, QRect available);

@@ -39,7 +39,9 @@ namespace {
 
 constexpr int unit_timeout_ms = 20000;
 constexpr int window_timeout_ms = 20000;
-const QSize designed_size(665, 517);
+// The designed 665 x 517, grown to even sides, so that a frame drawn at scale 1 fits a
+// surface of scale 2.
+const QSize designed_size(666, 518);
 
 void configure(const QString& name) { QCOMPARE(simulator::sim_setup_prepared_config(name), 0); }
 

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -200,7 +201,9 @@ private slots:
         QCOMPARE(int(label->alignment()), alignment);
         QCOMPARE(label->height(), label->fontMetrics().height() * lines);
         const bool fixed = QByteArray(QTest::currentDataTag()) == "4";
-        QCOMPARE(label->width(), fixed ? expected.fixed_width : label->fontMetrics().horizontalAdvance(label->text()));
+        // The version keeps the design's width, wider only where its face draws the words wider.
+        QCOMPARE(label->width(), fixed ? std::max(expected.fixed_width, label->sizeHint().width())
+                                       : label->fontMetrics().horizontalAdvance(label->text()));
     }
 
     void labels_made_with_and_without_simulator_data()
@@ -272,7 +275,8 @@ private slots:
         build(default_settings(), false);
         const QString version_text = settings.gui.text("4");
         QCOMPARE(log.messages(QtInfoMsg),
-                 (QStringList{QStringLiteral("Overriding width to  %1 for text: ").arg(expected_here().fixed_width)
+                 (QStringList{QStringLiteral("Overriding width to  %1 for text: ")
+                                      .arg(label_with(window.get(), "Firmware version:")->width())
                                   + quoted(version_text),
                               "MainWindow downloadMode: setEnabled false", "Download  disabled"}));
         QVERIFY(!window->installButton->isEnabled());
