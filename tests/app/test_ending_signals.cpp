@@ -184,10 +184,11 @@ void TestEndingSignals::closed_log_output_does_not_end_the_tool()
     ToolProcess shell(QStringLiteral("bash"), QStringList{"-c", pipeline, QStringLiteral(TOOL_EXECUTABLE)} + options,
                       environment());
     qint64 tool = 0;
-    QTRY_VERIFY((piped_tool = tool = tool_in(shell)) != 0);
+    // Generous waits: on a busy machine the tool's start alone can take seconds.
+    QTRY_VERIFY_WITH_TIMEOUT((piped_tool = tool = tool_in(shell)) != 0, 30000);
     // The reader has gone, and the tool, which has gone on writing its log since, still
     // reaches its worker's dfu-util runs.
-    QTRY_VERIFY(reader_gone(shell, tool));
+    QTRY_VERIFY_WITH_TIMEOUT(reader_gone(shell, tool), 30000);
     const QList<qint64> children = busy_children(tool);
     QVERIFY2(!children.isEmpty(), qPrintable(QStringLiteral("the tool has ended; its exit status: %1")
                                                  .arg(shell.wait_for_exit(1000) ? shell.exit_code() : -1)));
