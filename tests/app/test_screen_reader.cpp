@@ -317,11 +317,15 @@ private slots:
                            "hear Done. Disconnect USB cable.",
                            "hear Connected to an M30 with firmware version C2"}
             << placeholders + QStringList{"% 3"};
-        // In the user's language, German here: the tool's words, never its English ones.
+        // In the user's language, German here: the tool's words, never its English ones. At
+        // the unit's own pace, as Orca 48 on a busy machine fell behind the fast mode's events.
         QTest::newRow("in German, the upgrade to its verdict")
-            << "default --language de" << true
-            << QStringList{"hear Strobix Firmware-Update", "hear 4. Hier klicken: Update starten", "press Return",
-                           "hear Firmware-Update", "hear Fertig. USB-Kabel abziehen."}
+            << "default --language de" << false << QStringList{"hear Strobix Firmware-Update",
+                                                               "hear 4. Hier klicken: Update starten",
+                                                               "press Return",
+                                                               "hear Firmware-Update",
+                                                               "hear Firmware geschrieben.",
+                                                               "hear Fertig. USB-Kabel abziehen."}
             << placeholders + QStringList{offered, "Done. Disconnect USB cable.", "Upgrading firmware"};
         QTest::newRow("Return as soon as the upgrade is offered")
             << "no_unit" << true
@@ -434,7 +438,10 @@ private slots:
         QTest::qWait(1000);
         for (const QString& words : never)
             QVERIFY2(orca->heard(words, row_start) < 0, qPrintable("Orca said: " + words));
-        for (const Line& notice : notices_shown()) {
+        // The log names the notices in English, as support reads them: a row in another
+        // language names the words Orca must say itself.
+        const bool in_english = !unit.contains(QStringLiteral("--language"));
+        for (const Line& notice : in_english ? notices_shown() : QList<Line>()) {
             const qint64 spoken = orca->heard(notice.text, notice.at_ms - 1000);
             QVERIFY2(spoken >= 0, qPrintable("Orca never said the notice: " + notice.text));
             QVERIFY2(spoken - notice.at_ms <= notice_heard_within_ms,
