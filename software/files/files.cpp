@@ -24,6 +24,30 @@ const QMap<ID, QString> basename = {
 
 QString path_in_external_dir(const QString& name) { return external_dir.path() + QLatin1Char('/') + name; }
 
+namespace {
+
+// An existing destination is refused, so a second extraction keeps the first copy
+// untouched, and a copy that cannot be written whole leaves no file behind. Unlike
+// QFile::copy it does not wait for the disk to hold the bytes (a data sync per file,
+// milliseconds each at every start-up): the files live only as long as the run.
+bool copy_out(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    QFile out(destination);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const bool whole = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    if (!whole || out.error() != QFileDevice::NoError) {
+        out.remove();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool extract_resources(std::vector<ID> ids, bool strict)
 {
     if (!external_dir.isValid()) {
@@ -35,10 +59,9 @@ bool extract_resources(std::vector<ID> ids, bool strict)
         const QString name = basename.value(id);
         const QString source = QStringLiteral(":resources/") + name;
         const QString destination = path_in_external_dir(name);
-        // QFile::copy refuses an existing destination, so a second extraction keeps the
-        // first copy untouched. The copy takes the resource's read-only permissions, so
-        // that nothing extracted runs or changes until it is meant to.
-        if (QFile::copy(source, destination) && QFile::setPermissions(destination, QFile::permissions(source))) {
+        // The copy takes the resource's read-only permissions, so that nothing extracted
+        // runs or changes until it is meant to.
+        if (copy_out(source, destination) && QFile::setPermissions(destination, QFile::permissions(source))) {
             qDebug() << "Extracted" << name;
         } else {
             qInfo() << "Failed to extract" << name;

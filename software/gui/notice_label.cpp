@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,13 @@ int title_growth(const MainWindow* window)
     QFont first_face_only = title->font();
     first_face_only.setFamilies({first_face_only.family()});
     first_face_only.setStyleStrategy(QFont::NoFontMerging);
+    // Only characters the first face lacks are drawn by another: most languages need no
+    // probe, and the probe lays out the title in faces of its own, which costs start-up
+    // milliseconds.
+    const QString words = QTextDocumentFragment::fromHtml(title->text()).toPlainText();
+    const QFontMetrics first_face(first_face_only);
+    if (std::all_of(words.begin(), words.end(), [&first_face](QChar c) { return c.isSpace() || first_face.inFont(c); }))
+        return 0;
     QLabel probe;
     probe.setFont(first_face_only);
     probe.setText(title->text());

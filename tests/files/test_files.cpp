@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using Files::ID;
@@ -34,6 +36,7 @@ private slots:
     void empty_list_copies_nothing();
     void extraction_copies_read_only_files();
     void second_extraction_fails_and_keeps_first_copy();
+    void copy_not_written_whole_leaves_no_file();
     void invalid_directory_extracts_nothing_data();
     void invalid_directory_extracts_nothing();
     void extracted_dfu_util_runs_with_extracted_library();
@@ -94,6 +97,28 @@ void TestFiles::second_extraction_fails_and_keeps_first_copy()
     QCOMPARE(file_bytes(Files::path_in_external_dir("firmware.bin")), first);
 
     QVERIFY(Files::extract_resources({Files::desired_FW_bin}, false));
+}
+
+// A full disk, in small: no file may grow past 64 KiB, so the library (about 125 KiB) is
+// cut short. A half library would make dfu-util fail in ways far from their cause.
+void TestFiles::copy_not_written_whole_leaves_no_file()
+{
+    const QString library = Files::path_in_external_dir("libusb-1.0.0.dylib");
+    QVERIFY(!QFile::exists(library));
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    LogCapture log;
+    const bool extracted = Files::extract_resources({Files::libusb_library}, true);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous_handler);
+
+    QVERIFY(!extracted);
+    QCOMPARE(log.messages(QtInfoMsg), QStringList{"Failed to extract \"libusb-1.0.0.dylib\""});
+    QVERIFY(!QFile::exists(library));
 }
 
 void TestFiles::invalid_directory_extracts_nothing_data()
