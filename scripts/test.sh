@@ -24,9 +24,11 @@ fi
 # dfu-util from a child that shares the tool's memory until it replaces itself (clone with
 # CLONE_VM and CLONE_VFORK); ThreadSanitizer takes that for a fork of a process with
 # threads and ends the program ("starting new threads after multi-threaded fork is not
-# supported"); die_after_fork=0 lets it go on.
+# supported"); die_after_fork=0 lets it go on. Built with Qt 5.15: ThreadSanitizer does not
+# see how Qt 6.11's threads end, so it took finished threads for leaked ones and then failed
+# its own check when a new thread got the id of one of them (Debian testing, gcc 16).
 if [ "${STROBIX_SKIP_TSAN:-0}" != 1 ]; then
-  cmake -S . -B build-tsan -DSTROBIX_TSAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build-tsan -DSTROBIX_TSAN=ON -DSTROBIX_QT=5 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-tsan --parallel "$(nproc)" --target test_sm_a test_sm_b
   (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan.supp halt_on_error=1 exitcode=66 die_after_fork=0" \
      ctest --output-on-failure --timeout 600 -R '^test_sm_')
