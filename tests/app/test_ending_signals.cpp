@@ -189,6 +189,10 @@ void TestEndingSignals::closed_log_output_does_not_end_the_tool()
     // The reader has gone, and the tool, which has gone on writing its log since, still
     // reaches its worker's dfu-util runs.
     QTRY_VERIFY_WITH_TIMEOUT(reader_gone(shell, tool), 30000);
+    // Start-up is over, with its dfu-util -V run: the slow unit set up next must answer a
+    // run of the worker's. Made slow sooner, it held start-up itself (seen with
+    // AddressSanitizer), and a signal waits for the event loop that start-up leads to.
+    QTRY_VERIFY_WITH_TIMEOUT(thread_names(tool).contains(QLatin1String("SM_A")), 30000);
     const QList<qint64> children = busy_children(tool);
     QVERIFY2(!children.isEmpty(), qPrintable(QStringLiteral("the tool has ended; its exit status: %1")
                                                  .arg(shell.wait_for_exit(1000) ? shell.exit_code() : -1)));

@@ -135,3 +135,15 @@ QString process_name(qint64 pid)
     QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
 }
+
+QStringList thread_names(qint64 pid)
+{
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + QStringLiteral("/") + task + QStringLiteral("/comm"));
+        if (file.open(QIODevice::ReadOnly))
+            names << QString::fromLatin1(file.readAll()).trimmed();
+    }
+    return names;
+}

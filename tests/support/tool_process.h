@@ -50,3 +50,6 @@ bool ignores_signal(qint64 pid, int number);
 bool process_gone(qint64 pid);
 // The command name of a running process (its /proc comm), or empty.
 QString process_name(qint64 pid);
+// The names of the running process's threads (each its /proc comm): Qt names a thread by
+// its class, so the tool's worker is "SM_A" once it runs.
+QStringList thread_names(qint64 pid);
