@@ -140,10 +140,8 @@ QStringList thread_names(qint64 pid)
 {
     QStringList names;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks + QStringLiteral("/") + task + QStringLiteral("/comm"));
-        if (file.open(QIODevice::ReadOnly))
-            names << QString::fromLatin1(file.readAll()).trimmed();
-    }
+    // A thread's id opens its own /proc entry, as a process's does.
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        names << process_name(task.toLongLong());
     return names;
 }
