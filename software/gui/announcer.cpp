@@ -1,6 +1,7 @@
 #include "gui/announcer.h"
 
 #include "gui/accessible_factory.h"
+#include "gui/qt_compat.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -150,6 +151,8 @@ void Announcer::flush()
     if (parts.isEmpty())
         return;
     spoken = parts.join(QLatin1Char(' '));
+    if (qt_compat::announce(this, spoken))
+        return;
     // A screen reader keeps the name it read last (Orca 48 does, through at-spi's cache) until
     // it is told that the name changed; without this it repeats the previous utterance.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

@@ -3,7 +3,8 @@
 // stays where it is. Screen readers on Linux speak a newly shown notification and the
 // object that takes focus; Qt 5 sends no words with a changed name. So the window's
 // changes of one moment (the bar's words, a notice, the status line) are gathered for a
-// breath and told as one notification, in that order, the most urgent first; whatever the
+// breath and told as one utterance (an announcement where Qt has them, a notification
+// with new words before Qt 6.8), in that order, the most urgent first; whatever the
 // widget that took the keyboard in that moment tells by itself is left out, so that
 // nothing is said twice and no utterance cuts off the one before it.
 //
