@@ -152,7 +152,8 @@ private slots:
             expected.sort();
             QCOMPARE(lines, expected);
         } else {
-            QCOMPARE(normalised(run.out), transcript(name, "stdout"));
+            // Compared update by update, a difference names the first bar or line that differs.
+            QCOMPARE(normalised(run.out).split('\r'), transcript(name, "stdout").split('\r'));
         }
         QCOMPARE(normalised(run.err), transcript(name, "stderr"));
         QCOMPARE(run.exit_code, transcript(name, "exit").trimmed().toInt());
