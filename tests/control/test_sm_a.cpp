@@ -13,6 +13,14 @@
 
 namespace {
 
+// How long the test waits for what a few runs of the simulated dfu-util bring about:
+// each is a shell script, slowed by a loaded machine and by the sanitizers' worker. The
+// waits end as soon as the awaited signals have come.
+constexpr int run_ms = 30000;
+// A stop must not sit out a pause or a run of 20 s or more: well under that is prompt,
+// however loaded the machine. How long it took is printed.
+constexpr int prompt_ms = 10000;
+
 // A worker on the carried firmware with short intervals, and a record of its signals.
 struct Worker {
     explicit Worker(int scan_ms = 50, int poll_ms = 100)
@@ -110,14 +118,14 @@ void TestSmA::readable_unit_is_read_once()
     use_configuration("default");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
     QVERIFY(w.record.contains_run({"A2", "scanning", "readingInfo", "NoDevConn", "DevConn", "A4"}));
     // The hand-over reaches this thread right before sig_DevConn would.
-    QTRY_VERIFY(w.sm.connected_device_info().valid);
+    QTRY_VERIFY_WITH_TIMEOUT(w.sm.connected_device_info().valid, run_ms);
     QCOMPARE(int(w.sm.connected_device_info().type), 30);
     QCOMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("C1"));
 
-    QTRY_VERIFY(w.record.from("DevConn").count("A4") >= 4);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.from("DevConn").count("A4") >= 4, run_ms);
     const QStringList after = w.record.from("DevConn");
     QCOMPARE(after.count("DevConn"), 1);
     QCOMPARE(after.count("readingInfo"), 0);
@@ -130,7 +138,7 @@ void TestSmA::two_units_count_as_none()
     use_configuration("two_units");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A2") >= 4);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A2") >= 4, run_ms);
     QCOMPARE(w.record.count("readingInfo"), 0);
     QCOMPARE(w.record.count("A4"), 0);
     QVERIFY(w.record.contains_run({"A2", "scanning", "A0", "A1", "NoDevConn"}));
@@ -141,11 +149,11 @@ void TestSmA::replaced_unit_is_read_anew()
     use_configuration("default");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
     use_configuration("another_unit");
-    QTRY_VERIFY(w.record.count("DevConn") == 2);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 2, run_ms);
     QVERIFY(w.record.contains_run({"A2", "scanning", "readingInfo", "NoDevConn", "DevConn", "A4"}));
-    QTRY_COMPARE(int(w.sm.connected_device_info().type), 43);
+    QTRY_COMPARE_WITH_TIMEOUT(int(w.sm.connected_device_info().type), 43, run_ms);
 }
 
 void TestSmA::replaced_unit_keeps_nothing_of_the_previous_one()
@@ -153,12 +161,12 @@ void TestSmA::replaced_unit_keeps_nothing_of_the_previous_one()
     use_configuration("default");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
-    QTRY_COMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("C1"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(w.sm.connected_device_info().FW_revision, QStringLiteral("C1"), run_ms);
     // Another M30, whose flash holds firmware of another product: its revision is unknown.
     use_configuration("another_fw_mismatch");
-    QTRY_VERIFY(w.record.count("DevConn") == 2);
-    QTRY_VERIFY(!w.sm.connected_device_info().FW_info.valid);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 2, run_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.sm.connected_device_info().FW_info.valid, run_ms);
     QCOMPARE(int(w.sm.connected_device_info().type), 30);
     QCOMPARE(w.sm.connected_device_info().FW_revision, QString());
 }
@@ -169,18 +177,18 @@ void TestSmA::swapped_unit_gets_no_image()
     // The pause in A4 lasts longer than the test: the command alone wakes the worker.
     Worker w(50, 60000);
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A4") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A4") == 1, run_ms);
     // The M30 the upgrade was offered for is swapped for a Q7 before the click.
     use_configuration("another_unit");
     w.sm.set_command(SM_A::download);
 
-    QTRY_VERIFY(w.record.count("DownloadEnded") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DownloadEnded") == 1, run_ms);
     QCOMPARE(w.record.downloads(), QList<DFU::DownloadOutcome::Kind>{DFU::DownloadOutcome::unit_changed});
     QCOMPARE(w.record.count("FwDownloading"), 0);
     QVERIFY(w.record.contains_run({"A5", "DownloadEnded", "A0", "A1", "NoDevConn"}));
     // The Q7 is read as a newly seen unit, with its own firmware untouched.
-    QTRY_VERIFY(w.record.count("DevConn") == 2);
-    QTRY_COMPARE(int(w.sm.connected_device_info().type), 43);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 2, run_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(int(w.sm.connected_device_info().type), 43, run_ms);
     QCOMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("B7"));
 }
 
@@ -189,7 +197,7 @@ void TestSmA::unreadable_unit_reports_one_error()
     use_configuration("unreadable");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A7") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A7") == 1, run_ms);
     QTest::qWait(500);
     QCOMPARE(w.record.count("DeviceError"), 1);
     QCOMPARE(w.record.count("A7"), 1);
@@ -198,7 +206,7 @@ void TestSmA::unreadable_unit_reports_one_error()
     QVERIFY(w.record.errors().first().startsWith("dfu-util 0.9\n"));
 
     use_configuration("unplug");
-    QTRY_VERIFY(w.record.from("A7").contains("NoDevConn"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.from("A7").contains("NoDevConn"), run_ms);
     QVERIFY(w.record.contains_run({"A7", "scanning", "A0", "A1", "NoDevConn"}));
 }
 
@@ -207,16 +215,16 @@ void TestSmA::download_starts_over()
     use_configuration("default");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
     w.sm.set_command(SM_A::download);
-    QTRY_VERIFY(w.record.count("FwDownloaded") == 1);
-    QTRY_VERIFY(w.record.from("A5").contains("NoDevConn"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("FwDownloaded") == 1, run_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.from("A5").contains("NoDevConn"), run_ms);
     QCOMPARE(without_progress(w.record.from("A5")).mid(0, 6),
              (QStringList{"A5", "FwDownloading", "FwDownloaded", "A0", "A1", "NoDevConn"}));
     QCOMPARE(w.sm.get_command(), SM_A::none);
     // The unit comes back with the new firmware and is read anew.
     QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 2, 15000);
-    QTRY_COMPARE(w.sm.connected_device_info().FW_revision, QStringLiteral("C2"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.sm.connected_device_info().FW_revision, QStringLiteral("C2"), run_ms);
 }
 
 void TestSmA::read_back_gives_one_verdict()
@@ -224,9 +232,9 @@ void TestSmA::read_back_gives_one_verdict()
     use_configuration("current_fw");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
     w.sm.set_command(SM_A::upload_and_compare);
-    QTRY_VERIFY(w.record.from("A6").contains("A2"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.from("A6").contains("A2"), run_ms);
     QCOMPARE(without_progress(w.record.from("A6")).mid(0, 4),
              (QStringList{"A6", "FwUploading", "FwUploadedMatches", "A2"}));
     QTest::qWait(400);
@@ -239,9 +247,9 @@ void TestSmA::download_reports_its_progress()
     use_configuration("default");
     Worker w;
     w.sm.start();
-    QTRY_VERIFY(w.record.count("DevConn") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("DevConn") == 1, run_ms);
     w.sm.set_command(SM_A::download);
-    QTRY_VERIFY(w.record.count("FwDownloaded") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("FwDownloaded") == 1, run_ms);
 
     // The reports come between the design's two signals, in order.
     QStringList during = w.record.from("A5");
@@ -263,11 +271,11 @@ void TestSmA::command_waits_for_the_next_poll()
     Worker w;
     w.sm.set_command(SM_A::upload_and_compare);
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A2") >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A2") >= 3, run_ms);
     QCOMPARE(w.record.count("A6"), 0);
     QCOMPARE(w.sm.get_command(), SM_A::upload_and_compare);
     use_configuration("plug");
-    QTRY_VERIFY(w.record.count("A6") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A6") == 1, run_ms);
     QVERIFY(w.record.contains_run({"DevConn", "A4", "A6", "FwUploading"}));
 }
 
@@ -277,9 +285,9 @@ void TestSmA::command_ends_the_poll_pause()
     // A poll pause far longer than the test waits for the command to be taken.
     Worker w(50, 60000);
     w.sm.start();
-    QTRY_VERIFY(w.record.count("A4") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("A4") == 1, run_ms);
     w.sm.set_command(SM_A::upload_and_compare);
-    QTRY_VERIFY(w.record.count("FwUploadedMatches") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count("FwUploadedMatches") == 1, run_ms);
     QVERIFY(w.record.contains_run({"DevConn", "A4", "A6", "FwUploading"}));
 }
 
@@ -309,13 +317,13 @@ void TestSmA::stop_is_prompt()
     use_configuration(configuration);
     Worker w(scan_ms, poll_ms);
     w.sm.start();
-    QTRY_VERIFY(w.record.count(waiting_in) >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.record.count(waiting_in) >= 1, run_ms);
     QTest::qWait(300);
 
     const qint64 took = w.stop();
 
     qInfo().noquote() << QStringLiteral("stop while in %1 took %2 ms").arg(waiting_in).arg(took);
-    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    QVERIFY2(took < prompt_ms, qPrintable(QString::number(took)));
     QVERIFY(w.sm.isFinished());
 }
 
@@ -327,7 +335,7 @@ void TestSmA::destructor_stops_a_running_worker()
     worker->poll_interval_ms = 20000;
     SignalRecorder record(*worker);
     worker->start();
-    QTRY_VERIFY(record.count("A4") >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(record.count("A4") >= 1, run_ms);
     LogCapture log;
     QElapsedTimer timer;
     timer.start();
@@ -335,7 +343,7 @@ void TestSmA::destructor_stops_a_running_worker()
     delete worker;
 
     qInfo().noquote() << QStringLiteral("destructor in A4 took %1 ms").arg(timer.elapsed());
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < prompt_ms, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(log.messages(QtDebugMsg).contains("SM_A: Waiting in dtor"));
 }
 

@@ -3,8 +3,13 @@
 
 #include "control/transfer_watch.h"
 #include "dfu/command.h"
+#include "dfu/output_lines.h"
+#include "dfu/progress.h"
 #include "dfu/run_command.h"
 
+#include "support/file_bytes.h"
+
+#include <QRegularExpression>
 #include <QtTest>
 
 using DFU::Phase;
@@ -54,6 +59,8 @@ private slots:
     void silence_is_reported_once_until_progress_resumes();
     void real_runs_of_dfu_util_0_11_data();
     void real_runs_of_dfu_util_0_11();
+    void a_bar_drawn_again_is_the_same_progress_data();
+    void a_bar_drawn_again_is_the_same_progress();
 };
 
 void TestTransferWatch::new_phases_and_ends_are_always_reported()
@@ -181,6 +188,43 @@ void TestTransferWatch::real_runs_of_dfu_util_0_11()
         QVERIFY(reports[i - 1].phase < reports[i].phase
                 || (reports[i - 1].phase == reports[i].phase && reports[i - 1].percent <= reports[i].percent));
     QCOMPARE(reports.last(), last);
+}
+
+void TestTransferWatch::a_bar_drawn_again_is_the_same_progress_data()
+{
+    QTest::addColumn<QString>("transcript");
+    QTest::newRow("download") << "download";
+    QTest::newRow("write error") << "download-write-error";
+    QTest::newRow("read-back") << "readback";
+}
+
+void TestTransferWatch::a_bar_drawn_again_is_the_same_progress()
+{
+    QFETCH(QString, transcript);
+    const QStringList lines =
+        DFU::OutputLines().add(file_bytes(QStringLiteral(FIXTURE_DIR "/dfu-util-0.11/") + transcript + ".stdout"));
+    const QRegularExpression byte_count(QStringLiteral("(\\d+) bytes"));
+    // A line a second, as a slow unit gives them; the slow run's dfu-util draws each bar
+    // again when the next second begins, a block further on but at the same percentage.
+    Watched once, redrawn;
+    qint64 at = 0;
+    for (const QString& line : lines) {
+        at += 1000;
+        once.out(line, at);
+        redrawn.out(line, at);
+        const QRegularExpressionMatch bytes = byte_count.match(line);
+        if (DFU::parse_progress_line(line) && bytes.hasMatch()) {
+            QString again = line;
+            again.replace(
+                bytes.capturedStart(1), bytes.capturedLength(1),
+                QString::number(bytes.captured(1).toLongLong() + 2048).rightJustified(bytes.capturedLength(1)));
+            redrawn.out(again, at + 500);
+        }
+    }
+    once.watch.finished();
+    redrawn.watch.finished();
+    QVERIFY(once.reports.size() > 2);
+    QCOMPARE(redrawn.reports, once.reports);
 }
 
 QTEST_GUILESS_MAIN(TestTransferWatch)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <thread>
 
 using DFU::CmdID;
@@ -207,7 +208,7 @@ void TestRunCommand::unstartable_program_fails_at_once()
 
     const DFU::CommandResult result = DFU::run_command(CmdID::version, {});
 
-    QVERIFY2(timer.elapsed() < 10000, "an unstartable program must not wait for the time-out");
+    QVERIFY2(timer.elapsed() < 10000, "an unstartable program must not wait for the 30 s time-out");
     QCOMPARE(result.exit_code, -1);
     QCOMPARE(result.output, QString());
     const QStringList lines = log.starting_with("Could not start");
@@ -287,25 +288,38 @@ void TestRunCommand::cancelled_run_is_ended_data()
     QTest::newRow("ignores SIGTERM, is killed") << QByteArray("ignore_term");
 }
 
+// Tells the test when the fixture has done what it does before it waits.
+class ReadyWatch : public DFU::RunObserver {
+public:
+    void line(DFU::Stream, const QString& text) override
+    {
+        if (text == QLatin1String("ready"))
+            ready = true;
+    }
+    std::atomic<bool> ready{false};
+};
+
 void TestRunCommand::cancelled_run_is_ended()
 {
     QFETCH(QByteArray, mode);
     set_mode(mode.constData());
     DFU::CancelToken token;
     DFU::CommandResult result;
-    QElapsedTimer timer;
-    timer.start();
+    ReadyWatch watch;
 
     std::thread worker([&] {
         DFU::CancelScope scope(&token);
-        result = DFU::run_command(CmdID::download_FW, {"/t/firmware.bin"});
+        result = DFU::run_command(CmdID::download_FW, {"/t/firmware.bin"}, &watch);
     });
-    QTest::qWait(300);
+    // Cancelled before it ignores SIGTERM, the fixture would end as the plain one does.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ready, 30000);
+    QElapsedTimer timer;
+    timer.start();
     token.cancel();
     worker.join();
 
-    // The fixture would run for a minute on its own.
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    // The fixture would run for a minute on its own, or for ever.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(result.exit_code, -1);
 }
 

@@ -385,6 +385,9 @@ Answer DfuseUnit::get_status()
         poll_ms = wedged_ ? wedged_poll_ms : poll_timeout_ms_;
         break;
     case DfuState::dfuDNBUSY:
+        // Lifting the fault lets the unit finish the block it held, and go on at its pace.
+        if (faults_.wedged_at_block < 0)
+            wedged_ = false;
         if (wedged_) {
             poll_ms = wedged_poll_ms;
             break;

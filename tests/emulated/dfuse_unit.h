@@ -36,7 +36,7 @@ struct Faults {
     int corrupt_flash_offset = -1;
     // The next status request is not answered at all (once).
     bool status_silent_once = false;
-    // From data block N on, the unit stays busy for ever.
+    // From data block N on, the unit stays busy, until the fault is lifted (-1 again).
     int wedged_at_block = -1;
     // The serial number string cannot be read.
     bool serial_unreadable = false;

@@ -2,12 +2,12 @@
 // prints (device list, progress, errors) is held against the transcripts recorded from
 // it, and what the unit holds afterwards against what dfu-util was asked to do.
 
+#include "emulated/bar_updates.h"
 #include "emulated/unit_images.h"
 #include "emulated/usb_bus.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -19,28 +19,9 @@ namespace {
 const QString transcripts = QStringLiteral(TRANSCRIPT_DIR);
 const QString carried_image = QStringLiteral(CARRIED_FIRMWARE);
 
-// Device numbers differ from run to run, and so does time: dfu-util redraws its bar also
-// when a new second begins, with the same bar and a finer percentage. Everything else
-// must be the same.
-QString normalised(QString text)
+QStringList transcript(const QString& name, const QString& stream)
 {
-    text.replace(QRegularExpression(QStringLiteral("devnum[= ]\\d+")), QStringLiteral("devnum N"));
-    const QRegularExpression bar(QStringLiteral("^(\\w+\\s*\\t\\[[= ]+\\])"));
-    QStringList kept;
-    QString previous_bar;
-    for (const QString& update : text.split('\r')) {
-        const QString drawn = bar.match(update).captured(1);
-        if (!drawn.isEmpty() && drawn == previous_bar && !update.contains('\n'))
-            continue;
-        previous_bar = drawn;
-        kept << update;
-    }
-    return kept.join('\r');
-}
-
-QString transcript(const QString& name, const QString& stream)
-{
-    return normalised(QString::fromUtf8(file_bytes(transcripts + "/" + name + "." + stream)));
+    return meant_updates(QString::fromUtf8(file_bytes(transcripts + "/" + name + "." + stream)));
 }
 
 // What the unit holds after a run.
@@ -68,6 +49,11 @@ enum class Setting {
 };
 Q_DECLARE_METATYPE(Setting)
 
+// How dfu-util's clock runs: as the machine's, or a new second at every call, when dfu-util
+// draws its bar again at every block as a slow run does at every new second.
+enum class Clock { steady, ticking };
+Q_DECLARE_METATYPE(Clock)
+
 class TestDfuUtilOnEmulatedUnit : public QObject {
     Q_OBJECT
 
@@ -76,31 +62,43 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Setting>("setting");
-        QTest::newRow("list-no-unit") << "list-no-unit" << Setting::no_unit;
-        QTest::newRow("list-one-unit") << "list-one-unit" << Setting::plain;
-        QTest::newRow("list-two-units") << "list-two-units" << Setting::two_units;
-        QTest::newRow("list-serial-unreadable") << "list-serial-unreadable" << Setting::serial_unreadable;
-        QTest::newRow("list-access-denied") << "list-access-denied" << Setting::no_access;
-        QTest::newRow("upload-otp") << "upload-otp" << Setting::plain;
-        QTest::newRow("upload-otp-stall") << "upload-otp-stall" << Setting::otp_stall;
-        QTest::newRow("upload-otp-access-denied") << "upload-otp-access-denied" << Setting::no_access;
-        QTest::newRow("upload-fw-info") << "upload-fw-info" << Setting::plain;
-        QTest::newRow("download") << "download" << Setting::plain;
-        QTest::newRow("download-no-unit") << "download-no-unit" << Setting::no_unit;
-        QTest::newRow("download-two-units") << "download-two-units" << Setting::two_units;
-        QTest::newRow("download-write-error") << "download-write-error" << Setting::write_error;
-        QTest::newRow("download-unit-vanishes") << "download-unit-vanishes" << Setting::vanishes;
+        QTest::addColumn<Clock>("clock");
+        QTest::newRow("list-no-unit") << "list-no-unit" << Setting::no_unit << Clock::steady;
+        QTest::newRow("list-one-unit") << "list-one-unit" << Setting::plain << Clock::steady;
+        QTest::newRow("list-two-units") << "list-two-units" << Setting::two_units << Clock::steady;
+        QTest::newRow("list-serial-unreadable")
+            << "list-serial-unreadable" << Setting::serial_unreadable << Clock::steady;
+        QTest::newRow("list-access-denied") << "list-access-denied" << Setting::no_access << Clock::steady;
+        QTest::newRow("upload-otp") << "upload-otp" << Setting::plain << Clock::steady;
+        QTest::newRow("upload-otp-stall") << "upload-otp-stall" << Setting::otp_stall << Clock::steady;
+        QTest::newRow("upload-otp-access-denied") << "upload-otp-access-denied" << Setting::no_access << Clock::steady;
+        QTest::newRow("upload-fw-info") << "upload-fw-info" << Setting::plain << Clock::steady;
+        QTest::newRow("download") << "download" << Setting::plain << Clock::steady;
+        QTest::newRow("download-no-unit") << "download-no-unit" << Setting::no_unit << Clock::steady;
+        QTest::newRow("download-two-units") << "download-two-units" << Setting::two_units << Clock::steady;
+        QTest::newRow("download-write-error") << "download-write-error" << Setting::write_error << Clock::steady;
+        QTest::newRow("download-unit-vanishes") << "download-unit-vanishes" << Setting::vanishes << Clock::steady;
         QTest::newRow("download-vanishes-before-leave")
-            << "download-vanishes-before-leave" << Setting::vanishes_before_leave;
-        QTest::newRow("download-getstatus-hangs") << "download-getstatus-hangs" << Setting::status_silent;
-        QTest::newRow("readback") << "readback" << Setting::plain;
-        QTest::newRow("readback-unit-vanishes") << "readback-unit-vanishes" << Setting::vanishes_in_read_back;
+            << "download-vanishes-before-leave" << Setting::vanishes_before_leave << Clock::steady;
+        QTest::newRow("download-getstatus-hangs")
+            << "download-getstatus-hangs" << Setting::status_silent << Clock::steady;
+        QTest::newRow("readback") << "readback" << Setting::plain << Clock::steady;
+        QTest::newRow("readback-unit-vanishes")
+            << "readback-unit-vanishes" << Setting::vanishes_in_read_back << Clock::steady;
+        // The same runs, slow: the bar is drawn again at every block, with finer figures,
+        // and its ending follows a redraw.
+        QTest::newRow("download, bar redrawn") << "download" << Setting::plain << Clock::ticking;
+        QTest::newRow("download-write-error, bar redrawn")
+            << "download-write-error" << Setting::write_error << Clock::ticking;
+        QTest::newRow("readback-unit-vanishes, bar redrawn")
+            << "readback-unit-vanishes" << Setting::vanishes_in_read_back << Clock::ticking;
     }
 
     void prints_what_it_printed_for_a_unit()
     {
         QFETCH(QString, name);
         QFETCH(Setting, setting);
+        QFETCH(Clock, clock);
         QTemporaryDir dir;
         QVERIFY(QFile::copy(carried_image, dir.path() + "/firmware.bin"));
 
@@ -137,7 +135,10 @@ private slots:
                         + arguments;
             program = QStringLiteral("setpriv");
         }
-        const QProcessEnvironment environment = bus.environment(QProcessEnvironment());
+        QProcessEnvironment base;
+        if (clock == Clock::ticking)
+            base.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TICKING_CLOCK));
+        const QProcessEnvironment environment = bus.environment(base);
         QMap<QString, QString> changes;
         for (const QString& key : environment.keys())
             changes[key] = environment.value(key);
@@ -146,17 +147,18 @@ private slots:
 
         if (setting == Setting::two_units && name.startsWith("list")) {
             // Which unit comes first is the order in which libusb found them.
-            QStringList lines = normalised(run.out).split('\n');
-            QStringList expected = transcript(name, "stdout").split('\n');
+            QStringList lines = meant_updates(run.out).join('\r').split('\n');
+            QStringList expected = transcript(name, "stdout").join('\r').split('\n');
             lines.sort();
             expected.sort();
             QCOMPARE(lines, expected);
         } else {
-            // Compared update by update, a difference names the first bar or line that differs.
-            QCOMPARE(normalised(run.out).split('\r'), transcript(name, "stdout").split('\r'));
+            const QString difference = first_difference(meant_updates(run.out), transcript(name, "stdout"));
+            QVERIFY2(difference.isEmpty(), qPrintable("standard output: " + difference));
         }
-        QCOMPARE(normalised(run.err), transcript(name, "stderr"));
-        QCOMPARE(run.exit_code, transcript(name, "exit").trimmed().toInt());
+        const QString difference = first_difference(meant_updates(run.err), transcript(name, "stderr"));
+        QVERIFY2(difference.isEmpty(), qPrintable("standard error: " + difference));
+        QCOMPARE(run.exit_code, file_bytes(transcripts + "/" + name + ".exit").trimmed().toInt());
 
         const QByteArray image = file_bytes(carried_image);
         // Read under the bus's lock: its thread answered the unit's requests.

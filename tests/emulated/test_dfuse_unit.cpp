@@ -190,6 +190,10 @@ private slots:
             QCOMPARE(state, fault == 1 ? DfuState::dfuERROR : DfuState::dfuDNBUSY);
         }
         QCOMPARE(unit.blocks_written(), fault == 1 ? 1 : 2);
+        if (fault == 3) {
+            unit.faults().wedged_at_block = -1;
+            QCOMPARE(state_of(unit.control({in_request, GETSTATUS, 0, 0, 6}, {}).in), DfuState::dfuDNLOAD_IDLE);
+        }
     }
 
     void one_byte_is_stored_wrong_silently()

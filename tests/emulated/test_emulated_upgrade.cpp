@@ -417,28 +417,24 @@ void TestEmulatedUpgrade::unit_changed_between_click_and_write()
 
 void TestEmulatedUpgrade::stopped_during_the_write()
 {
-    // Slow enough to be stopped early in the write, with seconds to spare.
-    start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.75});
+    // The unit holds the write at a block until dfu-util is gone, so the stop comes early
+    // in the write however slow the machine is.
+    Faults faults;
+    faults.wedged_at_block = 5;
+    start(m30(older_firmware()), faults, Connection{quick_return_ms, true});
     person.expect_upgrade_offered(older_status);
     person.click_install();
-    QVERIFY(wait_until_written(5));
-    // Where the window asks first, its "Stop writing" button confirms (Alt+S).
-    QTimer::singleShot(300, [] {
-        QWidget* target = QApplication::activeModalWidget();
-        QTest::keyClick(target ? target : mainWindow.data(), Qt::Key_S, Qt::AltModifier);
-    });
-    // A question that did not take Alt+S goes away, so that the case fails instead of waiting.
-    QTimer::singleShot(2300, [] {
-        if (QWidget* still_asking = QApplication::activeModalWidget()) {
-            qWarning("the question was not answered by Alt+S");
-            still_asking->close();
-        }
-    });
+    QVERIFY(wait_until_written(faults.wedged_at_block + 1));
+    // During the write the window asks first; its "Stop writing" button confirms (Alt+S).
     QTest::keyClick(mainWindow.data(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(sm_A->isFinished(), 5000);
-    // dfu-util has ended: nothing more arrives at the unit.
+    // Alt+S reaches the question's button once the question is the active window.
+    QTRY_VERIFY(QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow());
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(sm_A->isFinished(), unit_timeout_ms);
+    // dfu-util has ended: lifted now, the fault would let a living dfu-util go on writing.
+    bus->change(port, [](DfuseUnit& u) { return u.faults().wedged_at_block = -1; });
     const int written = blocks_written();
-    QVERIFY(written < image_blocks());
+    QCOMPARE(written, faults.wedged_at_block + 1);
     QTest::qWait(1500);
     QCOMPARE(blocks_written(), written);
     QCOMPARE(Screen::bar_format(), QStringLiteral("Upgrading firmware: stopped"));
@@ -451,18 +447,21 @@ void TestEmulatedUpgrade::log_reader_gone_during_the_write()
     // With the log window, which echoes every message to the standard error the reader reads.
     use_log_window = true;
     LogReader reader;
-    // Slow enough for the reader to go while the write has much of its way ahead.
-    start(m30(older_firmware()), Faults(), Connection{quick_return_ms, true}, Timing{0.1});
+    // The unit holds the write until the reader has gone, so that most of the write, and
+    // the messages it brings, come after.
+    Faults faults;
+    faults.wedged_at_block = 22;
+    start(m30(older_firmware()), faults, Connection{quick_return_ms, true});
     // The test bed's GLib has the whole process ignore SIGPIPE; the tool starts with the
     // default, and then takes main's first step.
     std::signal(SIGPIPE, SIG_DFL);
     ignore_closed_output();
     person.expect_upgrade_offered(older_status);
     person.click_install();
-    QVERIFY(wait_until_written(22));
+    QVERIFY(wait_until_written(faults.wedged_at_block + 1));
     QVERIFY(reader.lines_read() > 0);
     reader.go_away();
-    QVERIFY(blocks_written() < image_blocks());
+    bus->change(port, [](DfuseUnit& u) { return u.faults().wedged_at_block = -1; });
 
     person.expect_verified(carried_status);
     QVERIFY(holds_the_image());

@@ -137,8 +137,10 @@ private slots:
         QSignalSpy finished(&bar, &ProgressBar::finished);
         QList<int> values;
         connect(&bar, &QProgressBar::valueChanged, [&values](int v) { values << v; });
-        bar.startAutoProgress(QStringLiteral("Uploading & verifying"), 0.5);
-        QVERIFY(finished.wait(5000));
+        // Long enough for many of the timer's 50 ms steps, even when a loaded machine lets
+        // the event loop run only now and then.
+        bar.startAutoProgress(QStringLiteral("Uploading & verifying"), 2.0);
+        QVERIFY(finished.wait(30000));
         QTest::qWait(200);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(bar.value(), 100);

@@ -21,8 +21,11 @@ bool read_back_matches()
                                           Files::path_in_external_dir(Files::uploaded_FW_fileName_bin));
 }
 
-// Far longer than a fast unit stays away after a download.
-constexpr int return_limit_ms = 5000;
+// How long a fast unit stays away after a download.
+constexpr int fast_away_ms = 500;
+// Far longer than that, for scans that a loaded machine or the sanitizers slow down: the
+// wait ends as soon as the unit is listed.
+constexpr int return_limit_ms = 30000;
 // Long enough for a fast unit to have come back several times over.
 constexpr int no_return_watch_ms = 2000;
 
@@ -73,9 +76,16 @@ void TestSimulatedUpgrade::download_and_verification()
     QVERIFY(SimulatedUnit::prepare({config}));
 
     QCOMPARE(DFU::download_FW_to_device(carried_firmware()), exit_code);
+    QElapsedTimer since_download;
+    since_download.start();
 
-    // After "leave" the unit runs its firmware for a while and is not listed.
-    QCOMPARE(DFU::make_scan().status == 0, listed_right_after);
+    // After "leave" the unit runs its firmware for a while and is not listed. A scan that
+    // a slow machine let start later may find it back already: that says nothing.
+    const bool listed = DFU::make_scan().status == 0;
+    if (listed_right_after)
+        QVERIFY(listed);
+    else if (since_download.elapsed() < fast_away_ms)
+        QVERIFY(!listed);
     if (!comes_back) {
         QVERIFY(!unit_listed_within(no_return_watch_ms));
         return;
@@ -159,8 +169,9 @@ void TestSimulatedUpgrade::fast_progress_from_the_environment()
     qunsetenv("DFU_UTIL_SIMULATOR_FAST");
 
     QCOMPARE(run.exit_code, 0);
-    // A normal-mode download of the carried image takes about 11 s.
-    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    // A normal-mode download of the carried image sleeps about 11 s, however fast the
+    // machine; a fast one is done in well under a second on an idle machine.
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
     QVERIFY(unit_listed_within(return_limit_ms));
 }
 
