@@ -75,6 +75,8 @@ void Announcer::focusMovedNow()
     if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
         focusSaid.clear();
     focusMoved.start();
+    if (moment.isActive())
+        focusMovedInMoment = true;
     // The widget that takes the keyboard may get its words later in the same turn.
     QTimer::singleShot(0, this, [this] {
         QWidget* focus = QApplication::focusWidget();
@@ -101,8 +103,11 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 void Announcer::tell(Part part, const QString& words)
 {
-    if (!moment.isActive())
+    if (!moment.isActive()) {
         moment.start();
+        // Told on time, the moment still counts a move this recent as the new focus's.
+        focusMovedInMoment = focusMoved.isValid() && focusMoved.elapsed() <= spoken_focus_ms - moment_ms;
+    }
     pending[int(part)] = words;
     if (part == Part::bar && !barToldThisTurn) {
         barToldThisTurn = true;
@@ -133,9 +138,8 @@ void Announcer::showDescription(bool shown)
 
 bool Announcer::toldByNewFocus(const QString& words) const
 {
-    if (!focusMoved.isValid() || focusMoved.elapsed() > spoken_focus_ms)
-        return false;
-    return focusSaid.contains(words);
+    const bool recent = focusMoved.isValid() && focusMoved.elapsed() <= spoken_focus_ms;
+    return (recent || focusMovedInMoment) && focusSaid.contains(words);
 }
 
 void Announcer::flush()
@@ -148,6 +152,7 @@ void Announcer::flush()
             parts << words;
         words.clear();
     }
+    focusMovedInMoment = false;
     if (parts.isEmpty())
         return;
     spoken = parts.join(QLatin1Char(' '));

@@ -55,6 +55,9 @@ private:
     QElapsedTimer focusMoved;
     // What that widget said of itself, taken once the move has settled.
     QString focusSaid;
+    // The keyboard moved in the moment being gathered, or just before it began: that widget
+    // spoke in this moment, however late a busy machine lets the moment be told.
+    bool focusMovedInMoment = false;
     bool barToldThisTurn = false;
     // Until the window has first been active, nothing is news: it is told whole then.
     bool windowWasActive = false;

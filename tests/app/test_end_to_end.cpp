@@ -305,7 +305,7 @@ void TestEndToEnd::unplugging()
     if (when != "offered") {
         person.click_install();
         if (when == "downloading")
-            QTRY_VERIFY(sm_A->get_command() == SM_A::none);
+            QTRY_VERIFY_WITH_TIMEOUT(sm_A->get_command() == SM_A::none, unit_timeout_ms);
         else
             person.expect_verified("Connected to an M30 with firmware version C2");
     }

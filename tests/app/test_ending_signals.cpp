@@ -6,6 +6,7 @@
 #include "support/child_process.h"
 #include "support/tool_process.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,13 +60,16 @@ private:
     {
         if (!configure("slow"))
             return {};
-        for (int i = 0; i < 100; ++i) {
+        // The worker's next scan comes within a second on an idle machine; a loaded one, or
+        // the sanitizers' tool, can take many times that.
+        QDeadlineTimer deadline(30000);
+        do {
             const QList<qint64> children = descendants_of(tool);
             for (const qint64 pid : children)
                 if (process_name(pid) == QLatin1String("sleep"))
                     return children;
             QTest::qWait(100);
-        }
+        } while (!deadline.hasExpired());
         return {};
     }
 

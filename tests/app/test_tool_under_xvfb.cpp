@@ -4,6 +4,7 @@
 #include "support/xvfb.h"
 #include "x11_window.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,8 +53,13 @@ private:
         Run run;
         if (!tool.waitForStarted(10000))
             return run;
-        for (int i = 0; i < 200 && !x11::has_window(display, title); ++i)
+        // A few hundred milliseconds on an idle machine; the sanitizers' tool on a loaded
+        // one can take many times that.
+        QDeadlineTimer deadline(60000);
+        while (!x11::has_window(display, title) && !deadline.hasExpired())
             QTest::qWait(100);
+        if (!x11::has_window(display, title))
+            qWarning("the tool's window did not appear");
         // Long enough for several scans, and for reading the simulated unit.
         QTest::qWait(3000);
         // As a person clicks the close button again while a busy window does not react.

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -429,8 +430,16 @@ private slots:
     // that moment says by itself (the offered button, with the unit as its description)
     // is left out. Becoming active, the window is told whole; its description holds every
     // text a glance shows once the window gets the keyboard back from a widget in it.
+    void changes_of_a_moment_are_told_once_data()
+    {
+        QTest::addColumn<int>("stall_ms");
+        QTest::newRow("told on time") << 0;
+        // The event loop stands still well past the moment, as on a busy machine.
+        QTest::newRow("told late") << 800;
+    }
     void changes_of_a_moment_are_told_once()
     {
+        QFETCH(int, stall_ms);
         build(default_settings(), false);
         const QString cable = QStringLiteral("The USB cable must have a 'Micro B' plug and a 'Type A' plug.");
         window->showStatus(cable);
@@ -454,6 +463,7 @@ private slots:
         window->showNotice(QString());
         window->showStatus(QStringLiteral("Connected to an M30 with firmware version C1"));
         window->enableDownload();
+        QThread::msleep(stall_ms);
         QVERIFY(window->installButton->hasFocus());
         QVERIFY(window->accessibleDescription().isEmpty());
         QCOMPARE(window->installButton->accessibleDescription(),
