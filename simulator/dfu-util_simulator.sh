@@ -130,14 +130,18 @@ away_ms() { if [ "$fast" = 1 ]; then echo 500; else echo 3000; fi; }
 
 # A transfer of `total` bytes over `ms` milliseconds, drawn as dfu-util draws it: one
 # redraw per 2048-byte block, at most 25. With a fourth argument the transfer breaks off
-# at that percentage: returns 1.
+# at that percentage: returns 1. With a fifth it waits at that percentage until released.
 transfer() {
-  local what=$1 total=$2 ms=$3 break_at=${4:-}
+  local what=$1 total=$2 ms=$3 break_at=${4:-} hold_at=${5:-}
   local steps step
   steps=$(clamp $(((total + 2047) / 2048)) 1 25)
   for step in $(seq 0 "$steps"); do
     if [ -n "$break_at" ] && ((100 * step > break_at * steps)); then
       return 1
+    fi
+    if [ -n "$hold_at" ] && ((100 * step > hold_at * steps)); then
+      hold_until_released "$what" "$total" "$hold_at"
+      hold_at=""
     fi
     progress_line "$what" $((total * step / steps)) "$total"
     ((step < steps)) && pause_ms $((ms / steps))
@@ -195,6 +199,7 @@ load_state() {
   get_key returns yes
   get_key run_delay_s 0
   get_key back_in_dfu_at_ms 0
+  get_key held no
   [[ "$run_delay_s" =~ ^[0-9]{1,3}$ ]] || run_delay_s=0
   [[ "$back_in_dfu_at_ms" =~ ^-?[0-9]{1,16}$ ]] || back_in_dfu_at_ms=0
 }
@@ -232,6 +237,9 @@ readonly configurations=(
   "wedged:an M30 whose download stops part-way and hangs until the unit is unplugged"
   "vanish_download:an M30 that drops off the bus part-way through a download (once) and comes back half written"
   "vanish_readback:an M30 that drops off the bus part-way through the read-back (once) and comes back"
+  "held_write:an M30 whose download holds part-way until release"
+  "held_readback:an M30 that already runs the carried firmware, whose read-back holds part-way until release"
+  "release:let a held download or read-back go on"
   "plug:attach the unit of the present configuration"
   "unplug:remove the unit of the present configuration"
 )
@@ -245,13 +253,15 @@ prepare_config() {
   local name=$1
   local otp_type=30 fw_type=30 fw_name=Wren fw_rev=C1 flash_image=""
   local attached=1 serials=$first_serial otp_readout=works access=granted readback=works download=stores
-  local returns=yes run_delay_s=0
+  local returns=yes run_delay_s=0 held=no
   case "$name" in
     default) ;;
-    current_fw)
+    current_fw | held_readback)
       flash_image=$(carried_firmware)
-      [ -r "$flash_image" ] || script_fail "current_fw: no firmware image at $flash_image (set DFU_UTIL_SIMULATOR_FIRMWARE)"
-      otp_type=$(product_type_of_image "$flash_image") ;;
+      [ -r "$flash_image" ] || script_fail "$name: no firmware image at $flash_image (set DFU_UTIL_SIMULATOR_FIRMWARE)"
+      otp_type=$(product_type_of_image "$flash_image")
+      [ "$name" = held_readback ] && held=yes ;;
+    held_write) held=yes ;;
     blank_otp) otp_type=blank ;;
     other_product) otp_type=43 fw_type=43 fw_name=Okapi fw_rev=B7 ;;
     another_unit) otp_type=43 fw_type=43 fw_name=Okapi fw_rev=B7 serials=$second_serial ;;
@@ -291,6 +301,7 @@ prepare_config() {
   set_key returns "$returns"
   set_key run_delay_s "$run_delay_s"
   set_key back_in_dfu_at_ms 0
+  set_key held "$held"
   # Written last: a state directory with this file holds a whole configuration.
   set_key config "$name"
 }
@@ -389,6 +400,30 @@ wait_until_unplugged() {
   done
 }
 
+# A held unit keeps a transfer part-way until `release` (or a new configuration) says it
+# may go on, so that a test can act while the transfer surely runs. It creeps one percent
+# every 5 seconds meanwhile: the tool would take a bar still for 30 seconds for a unit that
+# stopped answering.
+hold_until_released() {
+  local what=$1 total=$2 percent=$3 ticks=0
+  progress_line "$what" $((total * percent / 100)) "$total"
+  while [ "$held" = yes ]; do
+    sleep_s 0.1
+    ticks=$((ticks + 1))
+    if ((ticks % 50 == 0 && percent < 95)); then
+      percent=$((percent + 1))
+      progress_line "$what" $((total * percent / 100)) "$total"
+    fi
+    get_key held no
+  done
+}
+
+# Where a held unit holds its transfers: the percentage, or nothing when it is not held.
+hold_point() {
+  [ "$held" = yes ] && printf '40'
+  return 0
+}
+
 # Every run of the slow unit outlasts the tool's wait; the banner is out before the wait.
 slow_unit_delay() {
   ((run_delay_s > 0)) && sleep_s "$run_delay_s"
@@ -468,7 +503,9 @@ run_upload() {
     progress_line Upload "$readable" "$region_length"
     dfu_fail "$EX_IOERR" "dfuse_upload: libusb_control_msg returned -9"
   fi
-  transfer Upload "$region_length" "$(upload_ms "$region_length")"
+  local hold_at=""
+  [ "$memory" = flash.bin ] && ((region_length > 2048)) && hold_at=$(hold_point)
+  transfer Upload "$region_length" "$(upload_ms "$region_length")" "" "$hold_at"
 }
 
 # A raw image has no DFU suffix (its last 16 bytes would end in "UFD", 16 and a CRC):
@@ -527,7 +564,7 @@ run_download() {
         | write_state_file flash.bin
       drop_off_the_bus download stores dfuse_download ;;
   esac
-  transfer Download "$size" "$write_ms"
+  transfer Download "$size" "$write_ms" "" "$(hold_point)"
   if [ "$download" = corrupts ]; then
     with_last_byte_flipped "$opt_download" "$size" | write_state_file flash.bin
   else
@@ -549,6 +586,7 @@ run_setup() {
   case "$1" in
     plug) set_key attached 1 ;;
     unplug) set_key attached 0 ;;
+    release) set_key held no ;;
     *) prepare_config "$1" || script_fail "unknown configuration '$1' (see --help)" ;;
   esac
   printf '%s: configuration %s set up in %s\n' "$script_name" "$1" "$state_dir"

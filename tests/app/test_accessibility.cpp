@@ -7,6 +7,7 @@
 #include "support/child_process.h"
 #include "support/xvfb.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,21 +60,20 @@ public:
         }
     }
 
+    // Every application's tree; empty when the listener did not finish it in time.
     QList<Heard> tree()
     {
+        // The rest of an answer given up on earlier comes first: read as this one, it
+        // would be a tree from before.
+        while (unfinished_trees_ > 0 && read_tree())
+            --unfinished_trees_;
+        if (unfinished_trees_ > 0)
+            return {};
         process_.write("tree\n");
         QList<Heard> objects;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 15000) {
-            const QString line = read_line(process_, 1000);
-            const Heard record = QJsonDocument::fromJson(line.toUtf8()).object();
-            if (record.contains("tree_end"))
-                break;
-            if (record.contains("tree"))
-                objects << record;
-            else if (record.contains("event"))
-                heard << record;
+        if (!read_tree(&objects)) {
+            ++unfinished_trees_;
+            return {};
         }
         return objects;
     }
@@ -101,14 +101,37 @@ public:
 private:
     void take()
     {
-        while (process_.canReadLine()) {
-            const Heard record = QJsonDocument::fromJson(process_.readLine()).object();
-            if (record.contains("event"))
-                heard << record;
-        }
+        while (process_.canReadLine())
+            keep(QJsonDocument::fromJson(process_.readLine()).object(), nullptr);
     }
 
+    // Reads one tree up to its end, into `objects` if given; false when it did not end in
+    // time. The events heard meanwhile are kept.
+    bool read_tree(QList<Heard>* objects = nullptr)
+    {
+        QDeadlineTimer deadline(tree_limit_ms);
+        while (!deadline.hasExpired())
+            if (keep(QJsonDocument::fromJson(read_line(process_, 1000).toUtf8()).object(), objects))
+                return true;
+        return false;
+    }
+
+    // Keeps an event, and a tree's object in `objects` if given; true at a tree's end.
+    bool keep(const Heard& record, QList<Heard>* objects)
+    {
+        if (record.contains("event"))
+            heard << record;
+        else if (record.contains("tree") && objects)
+            *objects << record;
+        return record.contains("tree_end");
+    }
+
+    // Room for the tool's few dozen objects to answer under AddressSanitizer on a busy
+    // machine. A tree not done by then is read to its end by the next call, never taken
+    // for a newer one.
+    static constexpr int tree_limit_ms = 15000;
     QProcess process_;
+    int unfinished_trees_ = 0;
 };
 
 std::function<bool(const Heard&)> text_event(const QString& type, const QString& role, const QString& text)
@@ -176,13 +199,19 @@ private:
         tool = std::make_unique<QProcess>();
         tool->setProcessEnvironment(env);
         tool->start(QStringLiteral(TOOL_EXECUTABLE), QStringList{"-s"} + extra);
-        for (int i = 0; i < 100; ++i) {
+        // Under AddressSanitizer with its slow unwinder, which records the stack of every
+        // allocation, on a busy two-core machine, the tool takes many times as long to come
+        // up on the bus: a deadline with room for that, not a count of tries that each take
+        // as long as the machine makes them.
+        QDeadlineTimer deadline(120000);
+        for (;;) {
             const QList<Heard> tree = listener.tree();
             if (find(tree, "frame", title))
                 return tree;
+            if (deadline.hasExpired())
+                return {};
             QTest::qWait(100);
         }
-        return {};
     }
 
     void xdotool(const QStringList& keys)
@@ -278,9 +307,13 @@ private slots:
     {
         QVERIFY(!start_tool("no_unit", {"-l"}).isEmpty());
         xdotool({"ctrl+l"});
-        QList<Heard> tree;
-        for (int i = 0; i < 50 && !find(tree, "dialog", title + ": log"); ++i)
+        QList<Heard> tree = listener.tree();
+        // Under AddressSanitizer on a busy machine the log window comes as slowly as the
+        // tool does.
+        for (QDeadlineTimer deadline(60000); !find(tree, "dialog", title + ": log") && !deadline.hasExpired();) {
+            QTest::qWait(100);
             tree = listener.tree();
+        }
         QVERIFY(find(tree, "dialog", title + ": log"));
         QVERIFY(has_state(find(tree, "label", "Log messages"), "multi line"));
     }

@@ -8,6 +8,8 @@
 #include "support/child_process.h"
 #include "support/xvfb.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,18 +27,32 @@ const QString cable_hint = QStringLiteral("The USB cable must have a 'Micro B' p
 const QString offered = QStringLiteral("4. Click here to start upgrade");
 const QString writing = QStringLiteral("Upgrading firmware: writing");
 const QString question = QStringLiteral("Stop writing the firmware? The unit will then need the upgrade again.");
-// How soon a notice must be spoken once the tool shows it.
-constexpr int notice_heard_within_ms = 3000;
-// How long a notice must stay to be read at all.
-constexpr int notice_readable_ms = 1000;
+// How long Orca must write nothing to count as done with what it had to say: its lines
+// about one event come within a fraction of that, even on a busy machine.
+constexpr int orca_quiet_ms = 1500;
+// How long Orca may take to say what it was given, however busy the machine: a word not
+// said by then was dropped.
+constexpr int orca_limit_ms = 30000;
 
 struct Said {
     qint64 at_ms;
     QString words;
 };
 
-// Milliseconds since midnight: the tool and Orca stamp their lines with the time of day.
-qint64 now_ms() { return QTime(0, 0).msecsTo(QTime::currentTime()); }
+// Milliseconds since the epoch: a row may run across midnight.
+qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The tool and Orca stamp their lines with the time of day alone: a line is read within
+// seconds of its stamp, so it means the last such moment before `read_ms`, the time it
+// was read (a minute's grace for a clock set back a little).
+qint64 stamped_at(const QTime& time, qint64 read_ms)
+{
+    const QDateTime read = QDateTime::fromMSecsSinceEpoch(read_ms);
+    QDateTime at(read.date(), time);
+    if (at.toMSecsSinceEpoch() > read_ms + 60000)
+        at = at.addDays(-1);
+    return at.toMSecsSinceEpoch();
+}
 
 // A line the tool or Orca wrote, with when it wrote it.
 struct Line {
@@ -54,7 +71,7 @@ QList<Line> stamped_lines(QProcess& process, QProcess::ProcessChannel channel)
         const QString text = QString::fromUtf8(process.readLine()).trimmed();
         const QRegularExpressionMatch stamped = stamp_RE.match(text);
         if (stamped.hasMatch())
-            lines << Line{QTime(0, 0).msecsTo(QTime::fromString(stamped.captured(1), "hh:mm:ss.zzz")),
+            lines << Line{stamped_at(QTime::fromString(stamped.captured(1), "hh:mm:ss.zzz"), now_ms()),
                           stamped.captured(2)};
         else
             lines << Line{now_ms(), text};
@@ -100,17 +117,22 @@ public:
     }
 
     // Waits until Orca has said `words` since `since_ms`; true when it did.
-    bool wait_for(const QString& words, int limit_ms = 20000, qint64 since_ms = 0)
+    bool wait_for(const QString& words, int limit_ms = orca_limit_ms, qint64 since_ms = 0)
     {
-        QElapsedTimer waited;
-        waited.start();
+        return wait_for_index(words, first_since(since_ms), limit_ms) >= 0;
+    }
+
+    // Waits until Orca has said `words` in its utterance `from` or a later one; the index
+    // of that utterance, or -1 when it did not say them in time.
+    int wait_for_index(const QString& words, int from, int limit_ms = orca_limit_ms)
+    {
+        const QDeadlineTimer deadline(limit_ms);
         for (;;) {
             collect();
-            if (heard(words, since_ms) >= 0)
-                return true;
-            if (waited.elapsed() > limit_ms)
-                return false;
-            orca_.waitForReadyRead(100);
+            const int at = said_at(words, from);
+            if (at >= 0 || deadline.hasExpired())
+                return at;
+            wait_for_lines();
         }
     }
 
@@ -119,17 +141,37 @@ public:
     qint64 heard(const QString& words, qint64 since_ms = 0)
     {
         collect();
-        QString previous;
-        for (const Said& s : spoken) {
-            if (s.at_ms < since_ms)
-                continue;
-            if (s.words.contains(words, Qt::CaseInsensitive)
-                || (!previous.contains(words, Qt::CaseInsensitive)
-                    && (previous + ' ' + s.words).contains(words, Qt::CaseInsensitive)))
-                return s.at_ms;
-            previous = s.words;
+        const int at = said_at(words, first_since(since_ms));
+        return at < 0 ? -1 : spoken[at].at_ms;
+    }
+
+    // The first utterance stamped `since_ms` or later.
+    int first_since(qint64 since_ms) const
+    {
+        int index = 0;
+        while (index < spoken.size() && spoken[index].at_ms < since_ms)
+            ++index;
+        return index;
+    }
+
+    // Waits until Orca has written nothing for `orca_quiet_ms`, and takes what it wrote;
+    // false when it did not fall quiet in time.
+    bool wait_until_quiet()
+    {
+        const QDeadlineTimer deadline(orca_limit_ms);
+        QElapsedTimer quiet;
+        quiet.start();
+        for (;;) {
+            const auto lines = log.size();
+            collect();
+            if (log.size() != lines)
+                quiet.restart();
+            if (quiet.elapsed() >= orca_quiet_ms)
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            wait_for_lines();
         }
-        return -1;
     }
 
     QStringList transcript(qint64 since_ms) const
@@ -160,6 +202,30 @@ public:
     QStringList log;
 
 private:
+    // Waits a little for Orca's next lines, and lets the test's other children, the tool
+    // among them, be read meanwhile: a pipe nobody reads stops its writer once full.
+    void wait_for_lines()
+    {
+        orca_.waitForReadyRead(100);
+        QCoreApplication::processEvents();
+    }
+
+    // The index of the first utterance from `from` on that says `words`, alone or with the
+    // one before it; -1 when there is none.
+    int said_at(const QString& words, int from) const
+    {
+        QString previous;
+        for (int index = from; index < spoken.size(); ++index) {
+            const QString& now = spoken[index].words;
+            if (now.contains(words, Qt::CaseInsensitive)
+                || (!previous.contains(words, Qt::CaseInsensitive)
+                    && (previous + ' ' + now).contains(words, Qt::CaseInsensitive)))
+                return index;
+            previous = now;
+        }
+        return -1;
+    }
+
     static void write(const QString& path, const QByteArray& text)
     {
         QFile file(path);
@@ -226,30 +292,29 @@ private:
                  0);
     }
 
-    // Every notice the tool showed in this row for long enough to be read, from its log,
-    // with when it showed it. A notice gone again within a second (a unit back at once
-    // from the simulator's fast mode) passes unsaid, as it should.
-    QList<Line> notices_shown()
+    // The notices the tool showed in this row that a person must hear, from its log, in
+    // order, with when it showed them. At the unit's own pace, that is every one: each
+    // stays at least the seconds the unit is away. In the simulator's fast mode a unit is
+    // back within half a second, so a notice it ends lives as long as the machine takes to
+    // see it back: only the notice still shown at the row's end counts there.
+    QList<Line> notices_to_hear(bool fast)
     {
+        QCoreApplication::processEvents();
         tool_log << stamped_lines(*tool, QProcess::StandardError);
         QList<Line> notices;
-        qint64 shown_at = -1;
-        QString shown;
-        const auto ended = [&](qint64 at_ms) {
-            if (shown_at >= 0 && at_ms - shown_at >= notice_readable_ms)
-                notices << Line{shown_at, shown};
-            shown_at = -1;
-        };
+        bool shown = false;
         for (const Line& line : tool_log) {
             if (line.text.startsWith(QLatin1String("Notice: "))) {
-                ended(line.at_ms);
-                shown_at = line.at_ms;
-                shown = line.text.mid(8);
+                if (fast && shown)
+                    notices.removeLast();
+                notices << Line{line.at_ms, line.text.mid(8)};
+                shown = true;
             } else if (line.text == QLatin1String("Notice cleared")) {
-                ended(line.at_ms);
+                if (fast && shown)
+                    notices.removeLast();
+                shown = false;
             }
         }
-        ended(now_ms());
         return notices;
     }
 
@@ -276,16 +341,17 @@ private slots:
             tool->waitForFinished();
             tool.reset();
         }
-        // Orca has said the window is gone before the next row starts.
-        QTest::qWait(1500);
+        // What Orca says of the window going is taken now: Orca 48 stamps no time on its
+        // lines, so a line read in the next row would count as said there.
+        orca->wait_until_quiet();
     }
 
     // Each row is one situation, driven by keys and by the simulated unit, as a list of
-    // steps: "unit NAME" sets up the unit, "press KEYS" types, "hear WORDS" waits until
-    // Orca has said them, "once WORDS" checks that it said them exactly once so far,
-    // "review" reads the window line by line with Orca's flat review, "pause MS" lets time
-    // pass. Orca must never say the row's forbidden words, and must say every notice
-    // within 3 s of its being shown.
+    // steps: "unit NAME" sets up the unit (or lets a held one go on: "unit release"),
+    // "press KEYS" types, "hear WORDS" waits until Orca has said them, "once WORDS" checks
+    // that it said them exactly once so far, "review" reads the window line by line with
+    // Orca's flat review, "pause MS" lets time pass. Orca must never say the row's
+    // forbidden words, and must say every notice, in the order the tool showed them.
     void a_person_hears_the_situation_data()
     {
         // The unit, then any options of the tool's.
@@ -351,13 +417,15 @@ private slots:
             << "no_access" << true
             << QStringList{"hear A unit in upgrade mode is connected, but this computer does not let the tool open it."}
             << placeholders;
-        // Escape asks only once the write is under way: before it, it closes the tool.
+        // Escape asks only once the write is under way: before it, it closes the tool. The
+        // unit holds its write until the tool stops it, so that neither question can come
+        // too late. Going on hands the keyboard back to the bar, which Orca then names.
         QTest::newRow("stop question asked twice, go on then stop")
-            << "default" << false
+            << "held_write" << true
             << QStringList{"hear " + offered,    "press Return",
                            "hear " + writing,    "press Escape",
                            "hear " + question,   "hear Go on writing",
-                           "press Return",       "pause 1500",
+                           "press Return",       "hear " + writing,
                            "press Escape",       "hear " + question,
                            "hear Go on writing", "press alt+s",
                            "hear stopped",       "hear The tool has stopped. Close it and start it again to go on."}
@@ -372,17 +440,22 @@ private slots:
                            "hear This unit is not a Strobix M30, so this tool cannot upgrade it.",
                            "hear 3. Connect USB cable"}
             << placeholders;
+        // The unit holds its write, and its read-back, until the row has done its step there.
         QTest::newRow("stop question closed by the end of the write")
-            << "default" << false
-            << QStringList{"hear " + offered,  "press Return",
-                           "hear " + writing,  "press Escape",
-                           "hear " + question, "hear Firmware written. Put the unit into upgrade mode again"}
+            << "held_write" << false
+            << QStringList{"hear " + offered,
+                           "press Return",
+                           "hear " + writing,
+                           "press Escape",
+                           "hear " + question,
+                           "unit release",
+                           "hear Firmware written. Put the unit into upgrade mode again"}
             << placeholders;
         QTest::newRow("Escape during the read-back")
-            << "current_fw" << false
+            << "held_readback" << true
             << QStringList{"hear Uploading & verifying", "press Escape", "hear stopped",
                            "hear The tool has stopped. Close it and start it again to go on."}
-            << placeholders;
+            << placeholders + QStringList{"Done. Disconnect USB cable."};
         QTest::newRow("unplugged after the verdict")
             << "default" << true
             << QStringList{"hear " + offered, "press Return", "hear Done. Disconnect USB cable.", "unit no_unit",
@@ -397,6 +470,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, never);
 
+        orca->collect();
         row_start = now_ms();
         start_tool(unit.section(' ', 0, 0), fast, unit.section(' ', 1).split(' ', Qt::SkipEmptyParts));
         qint64 since = row_start;
@@ -416,8 +490,7 @@ private slots:
                 press(QStringLiteral("KP_Home ").repeated(12).trimmed());
                 // What it said on the way up is taken before the way down begins: Orca 48
                 // stamps no time on its words, so they count from when they are read.
-                QTest::qWait(1000);
-                orca->collect();
+                orca->wait_until_quiet();
                 since = now_ms();
                 in_order = false;
                 press(QStringLiteral("KP_Page_Up ").repeated(14).trimmed());
@@ -429,25 +502,31 @@ private slots:
             } else if (verb == "pause") {
                 QTest::qWait(rest.toInt());
             } else {
-                QVERIFY2(orca->wait_for(rest, 30000, since), qPrintable("Orca never said: " + rest));
+                QVERIFY2(orca->wait_for(rest, orca_limit_ms, since), qPrintable("Orca never said: " + rest));
                 if (in_order)
                     since = orca->heard(rest, since);
             }
         }
         // Late words still count against the row.
-        QTest::qWait(1000);
+        orca->wait_until_quiet();
         for (const QString& words : never)
             QVERIFY2(orca->heard(words, row_start) < 0, qPrintable("Orca said: " + words));
         // The log names the notices in English, as support reads them: a row in another
         // language names the words Orca must say itself.
         const bool in_english = !unit.contains(QStringLiteral("--language"));
-        for (const Line& notice : in_english ? notices_shown() : QList<Line>()) {
-            const qint64 spoken = orca->heard(notice.text, notice.at_ms - 1000);
-            QVERIFY2(spoken >= 0, qPrintable("Orca never said the notice: " + notice.text));
-            QVERIFY2(spoken - notice.at_ms <= notice_heard_within_ms,
-                     qPrintable(QStringLiteral("Orca said the notice %1 ms after it was shown: %2")
-                                    .arg(spoken - notice.at_ms)
-                                    .arg(notice.text)));
+        // Each notice is heard, in the order the tool showed them: one heard only after a
+        // later one would tell the person of a situation already over. How soon is printed,
+        // not judged: Orca 48 stamps its words when the test reads them, and a busy machine
+        // delays both.
+        int after = 0;
+        for (const Line& notice : in_english ? notices_to_hear(fast) : QList<Line>()) {
+            // Orca may take the words from the window a moment before the log line is out.
+            const int at = orca->wait_for_index(notice.text, std::max(after, orca->first_since(notice.at_ms - 1000)));
+            QVERIFY2(at >= 0, qPrintable("Orca never said the notice, or not after the one before it: " + notice.text));
+            qInfo().noquote() << QStringLiteral("Orca said the notice %1 ms after the tool showed it: %2")
+                                     .arg(orca->spoken[at].at_ms - notice.at_ms)
+                                     .arg(notice.text);
+            after = at;
         }
     }
 };

@@ -4,6 +4,7 @@
 
 #include "support/child_process.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -38,7 +39,10 @@ public:
         launcher_.setProcessEnvironment(environment(display));
         launcher_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER), {"--launch-immediately"});
         QString bus;
-        for (int i = 0; i < 50 && bus.isEmpty(); ++i) {
+        // The launcher answers once the bus daemon it starts is up, which a busy machine can
+        // slow to seconds. A deadline, not a count: each try takes as long as the machine
+        // makes it.
+        for (QDeadlineTimer deadline(60000); bus.isEmpty() && !deadline.hasExpired();) {
             const ChildRun asked = run_child(QStringLiteral("dbus-send"),
                                              {"--session", "--dest=org.a11y.Bus", "--print-reply=literal",
                                               "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
