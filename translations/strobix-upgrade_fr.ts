@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Mise à jour Strobix : journal</translation>
+        <translation>Outil de mise à jour du firmware Strobix : journal</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,18 +44,18 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Mise à jour du firmware Strobix</translation>
+        <translation>Outil de mise à jour du firmware Strobix</translation>
     </message>
 </context>
 <context>
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Mise à jour : effacement %1 %</translation>
+        <translation>Mise à jour du firmware : effacement %1 %</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Mise à jour : écriture %1 %</translation>
+        <translation>Mise à jour du firmware : écriture %1 %</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Uploading &amp; verifying: no answer from the unit</source>
-        <translation>Relecture : l’appareil ne répond pas</translation>
+        <translation>Relecture et vérification : l’appareil ne répond pas</translation>
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Mise à jour : l’appareil ne répond pas</translation>
+        <translation>Mise à jour du firmware : l’appareil ne répond pas</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Mise à jour : arrêtée</translation>
+        <translation>Mise à jour du firmware : arrêtée</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmware :</translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <source>Follow the steps below
@@ -124,10 +124,10 @@ mettre à jour l’appareil.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Maintenez le bouton droit
-    sous l’écran enfoncé et
-    appuyez 1 seconde sur
-    le bouton TEST</translation>
+        <translation>2. Maintenez le bouton le plus
+    à droite sous l’écran
+    tout en appuyant 1 seconde
+    sur le bouton TEST</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
@@ -137,7 +137,7 @@ mettre à jour l’appareil.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Cliquez ici pour commencer</translation>
+        <translation>4. Cliquez ici pour mettre à jour</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
