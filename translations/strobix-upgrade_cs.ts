@@ -242,7 +242,7 @@ postupujte podle kroků níže.</translation>
     <message>
         <source>Stop writing the firmware? The unit will then need the upgrade again.</source>
         <comment>stop_question</comment>
-        <translation>Zastavit zápis firmwaru? Blesk pak bude potřebovat novou aktualizaci.</translation>
+        <translation>Zastavit zápis firmwaru? Blesk pak bude nutné aktualizovat znovu.</translation>
     </message>
     <message>
         <source>Go on writing</source>

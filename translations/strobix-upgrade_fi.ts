@@ -137,7 +137,7 @@ laitteesi päivittämiseksi.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Aloita päivitys napsauttamalla</translation>
+        <translation>4. Napsauta tästä: aloita päivitys</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Uploading &amp; verifying: no answer from the unit</source>
-        <translation>Membaca kembali &amp; memeriksa: tidak ada respons</translation>
+        <translation>Membaca kembali &amp; memeriksa: perangkat tidak merespons</translation>
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Memperbarui firmware: tidak ada respons</translation>
+        <translation>Memperbarui firmware: perangkat tidak merespons</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>

@@ -137,7 +137,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Нажмите: начать обновление</translation>
+        <translation>4. Щёлкните: начать обновление</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -197,7 +197,7 @@ to upgrade your product.</source>
     <message>
         <source>The upgrade did not complete (%1). Click the button to try again.</source>
         <comment>notice_downloadFailed</comment>
-        <translation>Обновление не завершилось (%1). Нажмите кнопку, чтобы повторить попытку.</translation>
+        <translation>Обновление не завершилось (%1). Щёлкните кнопку, чтобы повторить попытку.</translation>
     </message>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
@@ -207,7 +207,7 @@ to upgrade your product.</source>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>Прошивка, считанная из устройства, отличается от той, что содержится в программе. Нажмите кнопку, чтобы обновить устройство ещё раз.</translation>
+        <translation>Прошивка, считанная из устройства, отличается от той, что содержится в программе. Щёлкните кнопку, чтобы обновить устройство ещё раз.</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>

@@ -171,7 +171,7 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>มีอุปกรณ์ในโหมดอัปเกรดเชื่อมต่ออยู่ แต่คอมพิวเตอร์เครื่องนี้ไม่อนุญาตให้เครื่องมือเปิดอุปกรณ์ ติดตั้งกฎ udev (ดู README) แล้วเชื่อมต่ออุปกรณ์ใหม่อีกครั้ง</translation>
+        <translation>มีอุปกรณ์ในโหมดอัปเกรดเชื่อมต่ออยู่ แต่คอมพิวเตอร์เครื่องนี้ไม่อนุญาตให้เครื่องมือเข้าถึงอุปกรณ์ ติดตั้งกฎ udev (ดู README) แล้วเชื่อมต่ออุปกรณ์ใหม่อีกครั้ง</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>

@@ -137,7 +137,7 @@ aşağıdaki adımları izleyin.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Tıklayın: güncellemeyi başlatın</translation>
+        <translation>4. Güncellemek için buraya tıklayın</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>

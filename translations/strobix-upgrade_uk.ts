@@ -137,7 +137,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Натисніть: почати оновлення</translation>
+        <translation>4. Клацніть: почати оновлення</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -197,7 +197,7 @@ to upgrade your product.</source>
     <message>
         <source>The upgrade did not complete (%1). Click the button to try again.</source>
         <comment>notice_downloadFailed</comment>
-        <translation>Оновлення не завершилося (%1). Натисніть кнопку, щоб спробувати ще раз.</translation>
+        <translation>Оновлення не завершилося (%1). Клацніть кнопку, щоб спробувати ще раз.</translation>
     </message>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
@@ -207,7 +207,7 @@ to upgrade your product.</source>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>Мікропрограма, зчитана з пристрою, відрізняється від тієї, що міститься в застосунку. Натисніть кнопку, щоб оновити пристрій ще раз.</translation>
+        <translation>Мікропрограма, зчитана з пристрою, відрізняється від тієї, що міститься в застосунку. Клацніть кнопку, щоб оновити пристрій ще раз.</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>

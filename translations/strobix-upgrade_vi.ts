@@ -172,7 +172,7 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>Một thiết bị ở chế độ nâng cấp đã được kết nối, nhưng máy tính này không cho phép công cụ mở thiết bị đó. Hãy cài đặt quy tắc udev (xem README), rồi kết nối lại thiết bị.</translation>
+        <translation>Một thiết bị ở chế độ nâng cấp đã được kết nối, nhưng máy tính này không cho phép công cụ truy cập thiết bị đó. Hãy cài đặt quy tắc udev (xem README), rồi kết nối lại thiết bị.</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>

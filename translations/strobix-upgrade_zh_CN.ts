@@ -171,7 +171,7 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>已连接一台处于升级模式的闪光灯，但此计算机不允许本工具打开它。请安装 udev 规则（见 README），然后重新连接闪光灯。</translation>
+        <translation>已连接一台处于升级模式的闪光灯，但此计算机不允许本工具访问它。请安装 udev 规则（见 README），然后重新连接闪光灯。</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>
@@ -206,7 +206,7 @@ to upgrade your product.</source>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>从闪光灯读回的固件与随附的固件不一致。请点击按钮重新升级。</translation>
+        <translation>从闪光灯读回的固件与本工具自带的固件不一致。请点击按钮重新升级。</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>

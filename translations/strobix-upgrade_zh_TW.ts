@@ -136,7 +136,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. 按一下這裡開始升級</translation>
+        <translation>4. 點一下這裡開始升級</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -171,7 +171,7 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>已連接一台處於升級模式的裝置，但這台電腦不允許本工具開啟它。請安裝 udev 規則（參閱 README），然後重新連接裝置。</translation>
+        <translation>已連接一台處於升級模式的裝置，但這台電腦不允許本工具存取它。請安裝 udev 規則（參閱 README），然後重新連接裝置。</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>
@@ -196,7 +196,7 @@ to upgrade your product.</source>
     <message>
         <source>The upgrade did not complete (%1). Click the button to try again.</source>
         <comment>notice_downloadFailed</comment>
-        <translation>升級未完成（%1）。請按一下按鈕重試。</translation>
+        <translation>升級未完成（%1）。請點一下按鈕重試。</translation>
     </message>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
@@ -206,7 +206,7 @@ to upgrade your product.</source>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>從裝置讀回的韌體與本工具內附的韌體不一致。請按一下按鈕重新升級。</translation>
+        <translation>從裝置讀回的韌體與本工具內附的韌體不一致。請點一下按鈕重新升級。</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>
