@@ -11,7 +11,6 @@
 #include "gui/window_geometry.h"
 
 #include <QDebug>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -72,12 +71,13 @@ void set_font(QLabel* label, const Settings::LabelData& entry)
     }
 }
 
-// The height follows the line feeds even where rich text shows them as spaces.
+// The height follows the line feeds even where rich text shows them as spaces. As wide as
+// the words' longest line: a language read from right to left ends its lines at the
+// label's right edge, which must then be where the words end.
 QSize measured_size(const QLabel* label, const Settings::LabelData& entry, double scale)
 {
-    const QFontMetrics metrics = label->fontMetrics();
     const QString text = label->text();
-    int width = metrics.horizontalAdvance(text);
+    int width = label->sizeHint().width();
     const int lines = text.count(QLatin1Char('\n')) + 1;
     if (is_version_label(entry.id)) {
         // Wider only where the face draws the words wider than the design's width (Inter 4
@@ -86,6 +86,18 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
         qInfo() << "Overriding width to " << width << "for text:" << entry.text;
     }
     return QSize(width, line_height(label->font()) * lines);
+}
+
+// Left to right, the words begin at the label's position. Right to left, they end where
+// its place ends on the right; the picture of the unit, a physical object, is never
+// mirrored, so the places beside it stay where they are.
+int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale)
+{
+    if (!label->isRightToLeft())
+        return qRound(entry.position.x() * scale);
+    const int right =
+        entry.right_edge > 0 ? entry.right_edge : window_geometry::window_size.width() - entry.position.x();
+    return qRound(right * scale) - label->width();
 }
 
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
@@ -106,7 +118,7 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
     label->resize(measured_size(label, entry, window->scale));
     label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));
     if (entry.position.x() > 0 && entry.position.y() > 0)
-        label->move(qRound(entry.position.x() * window->scale), qRound(entry.position.y() * window->scale));
+        label->move(placed_x(entry, label, window->scale), qRound(entry.position.y() * window->scale));
     label->show();
 }
 

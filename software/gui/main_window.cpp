@@ -198,9 +198,12 @@ void MainWindow::describe()
     for (QLabel* label : findChildren<QLabel*>())
         if (label->window() == this && label->isVisibleTo(this) && !status_message::plain_text(label).isEmpty())
             shown << label;
-    // In reading order: top to bottom, then left to right.
-    std::stable_sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    // In reading order: top to bottom, then in the direction the language reads.
+    const bool right_to_left = isRightToLeft();
+    std::stable_sort(shown.begin(), shown.end(), [right_to_left](const QLabel* a, const QLabel* b) {
+        if (a->y() != b->y())
+            return a->y() < b->y();
+        return right_to_left ? a->geometry().right() > b->geometry().right() : a->x() < b->x();
     });
     QStringList words;
     for (const QLabel* label : shown)

@@ -6,12 +6,14 @@
 
 #include "app/notice_board.h"
 #include "app/progress_view.h"
+#include "gui/circle.h"
 #include "gui/fonts.h"
 #include "gui/install_button.h"
 #include "gui/language.h"
 #include "gui/main_window.h"
 #include "gui/main_window_factory.h"
 #include "gui/progress_bar.h"
+#include "gui/reading_direction.h"
 #include "gui/settings.h"
 #include "gui/shown_text.h"
 
@@ -47,6 +49,20 @@ const QMap<QString, QRect> places{
     {"sim_mode", QRect(QPoint(480, 407), QPoint(655, 460))},
     {"status_noDev", QRect(QPoint(37, 467), QPoint(627, 516))},
 };
+
+// Right to left, the version stands where the title begins left to right, and the title
+// takes its place on the right; the places beside the unit stay where the picture has them.
+QRect place(const QString& id, Qt::LayoutDirection direction)
+{
+    const QRect design = places.value(id);
+    if (direction == Qt::LeftToRight || id != QLatin1String("4"))
+        return design;
+    return QRect(QPoint(665 - design.right(), design.top()), design.size());
+}
+
+// The texts whose lines a reader from right to left finds ending at the right edge of
+// their place: against the unit's picture, the install button and the window's margin.
+const QStringList right_aligned{"2", "5", "7a", "7b", "9", "status_noDev"};
 
 // Where the unit's picture begins below the notice line: the top edge of its head.
 constexpr int unit_top = 129;
@@ -96,7 +112,7 @@ QRect drawn(const QLabel* label)
 {
     const QSize words =
         label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
-    const QRect inside = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), words, label->rect());
+    const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), words, label->rect());
     return QRect(label->mapTo(label->window(), inside.topLeft()), inside.size());
 }
 
@@ -179,6 +195,7 @@ class TestWindowLanguages : public QObject {
         window.reset();
         language::install(name);
         support::set_fallback_font(QLocale());
+        reading_direction::follow(QLocale());
         window.reset(MainWindow_factory(&settings, nullptr, true));
     }
     QLabel* label(const QString& id) const { return window->findChild<QLabel*>(id, Qt::FindDirectChildrenOnly); }
@@ -194,7 +211,10 @@ class TestWindowLanguages : public QObject {
                                  .arg(words.y())
                                  .arg(words.width())
                                  .arg(words.height());
-        QVERIFY2(scaled(places.value(id), window->scale).contains(words), qPrintable(what + ": outside its place"));
+        const QRect room = scaled(place(id, shown->layoutDirection()), window->scale);
+        QVERIFY2(room.contains(words), qPrintable(what + ": outside its place"));
+        if (shown->isRightToLeft() && right_aligned.contains(id))
+            QVERIFY2(room.right() - words.right() <= 3, qPrintable(what + ": does not end at the right of its place"));
         // The place of the last step's lines reaches down beside the install button.
         for (const QRectF& line : ink_lines(shown))
             QVERIFY2(!line.intersects(window->installButton->geometry()),
@@ -203,7 +223,7 @@ class TestWindowLanguages : public QObject {
         if (!shown->wordWrap())
             QVERIFY2(shown->rect()
                          .adjusted(0, 0, 1, 0)
-                         .contains(QStyle::alignedRect(Qt::LeftToRight, shown->alignment(), shown->sizeHint(),
+                         .contains(QStyle::alignedRect(shown->layoutDirection(), shown->alignment(), shown->sizeHint(),
                                                        shown->rect())),
                      qPrintable(what + ": clipped by its label"));
     }
@@ -244,7 +264,29 @@ private slots:
             expect_glyphs(shown->text(), shown->font(), Qt::mightBeRichText(shown->text()));
         }
         const int gap = qRound(16 * window->scale);
-        QVERIFY2(drawn(label("2")).right() + gap <= drawn(label("4")).left(), "title and version run together");
+        const QRect title = drawn(label("2"));
+        const QRect version = drawn(label("4"));
+        QVERIFY2(window->isRightToLeft() ? version.right() + gap <= title.left() : title.right() + gap <= version.left(),
+                 "title and version run together");
+    }
+
+    void picture_is_never_mirrored_data() { languages_data(); }
+    // The rings mark buttons on the picture of the unit, a physical object: whichever way
+    // the language reads, step 2's button is the rightmost one, where the ring is.
+    void picture_is_never_mirrored()
+    {
+        QFETCH(QString, name);
+        const auto rings = [this] {
+            QList<QRect> found;
+            for (const Circle* circle : window->findChildren<Circle*>())
+                found << circle->geometry();
+            return found;
+        };
+        build(language::english);
+        const QList<QRect> english = rings();
+        QVERIFY(!english.isEmpty());
+        build(name);
+        QCOMPARE(rings(), english);
     }
 
     void status_texts_fit_data() { languages_data(); }
