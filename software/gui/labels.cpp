@@ -11,6 +11,7 @@
 #include "gui/window_geometry.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -71,13 +72,12 @@ void set_font(QLabel* label, const Settings::LabelData& entry)
     }
 }
 
-// The height follows the line feeds even where rich text shows them as spaces. As wide as
-// the words' longest line: a language read from right to left ends its lines at the
-// label's right edge, which must then be where the words end.
+// The height follows the line feeds even where rich text shows them as spaces.
 QSize measured_size(const QLabel* label, const Settings::LabelData& entry, double scale)
 {
+    const QFontMetrics metrics = label->fontMetrics();
     const QString text = label->text();
-    int width = label->sizeHint().width();
+    int width = metrics.horizontalAdvance(text);
     const int lines = text.count(QLatin1Char('\n')) + 1;
     if (is_version_label(entry.id)) {
         // Wider only where the face draws the words wider than the design's width (Inter 4
@@ -89,8 +89,9 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 }
 
 // Left to right, the words begin at the label's position. Right to left, they end where
-// its place ends on the right; the picture of the unit, a physical object, is never
-// mirrored, so the places beside it stay where they are.
+// its place ends on the right, as the label aligns them to its right edge; the picture of
+// the unit, a physical object, is never mirrored, so the places beside it stay where they
+// are.
 int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale)
 {
     if (!label->isRightToLeft())

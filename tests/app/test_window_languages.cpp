@@ -215,10 +215,17 @@ class TestWindowLanguages : public QObject {
         QVERIFY2(room.contains(words), qPrintable(what + ": outside its place"));
         if (shown->isRightToLeft() && right_aligned.contains(id))
             QVERIFY2(room.right() - words.right() <= 3, qPrintable(what + ": does not end at the right of its place"));
-        // The place of the last step's lines reaches down beside the install button.
-        for (const QRectF& line : ink_lines(shown))
+        // The place of the last step's lines reaches down beside the install button. The
+        // label draws nothing outside itself, so ink beyond its edges is ink cut away.
+        const QRect label_area(shown->mapTo(shown->window(), QPoint(0, 0)), shown->size());
+        for (const QRectF& line : ink_lines(shown)) {
             QVERIFY2(!line.intersects(window->installButton->geometry()),
                      qPrintable(what + ": over the install button"));
+            QVERIFY2(line.left() >= label_area.left() - 1 && line.right() <= label_area.right() + 2,
+                     qPrintable(what + QStringLiteral(": ink from %1 to %2 cut by its label")
+                                           .arg(line.left())
+                                           .arg(line.right())));
+        }
         // A label is as wide as its words' advance; their bounding box may round up by a pixel.
         if (!shown->wordWrap())
             QVERIFY2(shown->rect()
