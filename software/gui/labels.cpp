@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -24,9 +25,23 @@ namespace {
 const char* const white_style_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : rgba(175,175,175,100%); }";
 const char* const black_style_sheet = "QLabel { background-color : rgba(0,0,0,0%); color : black; }";
 
+// The settings file breaks its markup over lines, and rich text shows a line feed as a
+// space. Before a break, that space ends a line of words; in a line read from right to left
+// it pushes the words past the label's right edge. Moved to the end of the text, where
+// rich text drops it, the same characters keep the label's measure.
+QString with_breaks_unspaced(const QString& text)
+{
+    static const QRegularExpression spaced_break(QStringLiteral("(\\s+)(<br\\s*/?>)"));
+    QString spaces;
+    for (auto it = spaced_break.globalMatch(text); it.hasNext();)
+        spaces += it.next().captured(1);
+    return QString(text).replace(spaced_break, QStringLiteral("\\2")) + spaces;
+}
+
 QString filled_text(const Settings::LabelData& entry, const Settings::Settings* settings)
 {
-    const QString text = Settings::translated(entry);
+    const QString translated = Settings::translated(entry);
+    const QString text = QGuiApplication::isRightToLeft() ? with_breaks_unspaced(translated) : translated;
     if (entry.id == QLatin1String("2")) {
         Device::ProductInfo desired;
         desired.type = settings->desired_FW_type;
