@@ -396,13 +396,12 @@ private slots:
         // Right to left, Arabic here: the window reads the other way, and Orca hears the
         // same upgrade in its words, never the English ones.
         QTest::newRow("in Arabic, the upgrade to its verdict")
-            << "default --language ar" << false
-            << QStringList{"hear أداة Strobix لترقية البرنامج الثابت",
-                           "hear ٤. انقر هنا لبدء الترقية",
-                           "press Return",
-                           "hear جارٍ ترقية البرنامج الثابت",
-                           "hear تمت كتابة البرنامج الثابت.",
-                           "hear تم. افصل كبل USB."}
+            << "default --language ar" << false << QStringList{"hear أداة Strobix لترقية البرنامج الثابت",
+                                                               "hear ٤. انقر هنا لبدء الترقية",
+                                                               "press Return",
+                                                               "hear جارٍ ترقية البرنامج الثابت",
+                                                               "hear تمت كتابة البرنامج الثابت.",
+                                                               "hear تم. افصل كبل USB."}
             << placeholders + QStringList{offered, "Done. Disconnect USB cable.", "Upgrading firmware"};
         QTest::newRow("Return as soon as the upgrade is offered")
             << "no_unit" << true

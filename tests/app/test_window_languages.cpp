@@ -221,10 +221,10 @@ class TestWindowLanguages : public QObject {
         for (const QRectF& line : ink_lines(shown)) {
             QVERIFY2(!line.intersects(window->installButton->geometry()),
                      qPrintable(what + ": over the install button"));
-            QVERIFY2(line.left() >= label_area.left() - 1 && line.right() <= label_area.right() + 2,
-                     qPrintable(what + QStringLiteral(": ink from %1 to %2 cut by its label")
-                                           .arg(line.left())
-                                           .arg(line.right())));
+            QVERIFY2(
+                line.left() >= label_area.left() - 1 && line.right() <= label_area.right() + 2,
+                qPrintable(
+                    what + QStringLiteral(": ink from %1 to %2 cut by its label").arg(line.left()).arg(line.right())));
         }
         // A label is as wide as its words' advance; their bounding box may round up by a pixel.
         if (!shown->wordWrap())
@@ -273,7 +273,8 @@ private slots:
         const int gap = qRound(16 * window->scale);
         const QRect title = drawn(label("2"));
         const QRect version = drawn(label("4"));
-        QVERIFY2(window->isRightToLeft() ? version.right() + gap <= title.left() : title.right() + gap <= version.left(),
+        QVERIFY2(window->isRightToLeft() ? version.right() + gap <= title.left()
+                                         : title.right() + gap <= version.left(),
                  "title and version run together");
     }
 

@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -54,13 +55,20 @@ Expected expected_here()
 
 // Whether the label's text is drawn in `ink` somewhere: the stems of its letters have the
 // text colour itself, the edges are blended.
+// Whether the label's words are drawn in `ink`. A face with thin strokes may cover no
+// pixel whole, so an edge pixel counts too: on the label's clear ground it has the ink's
+// colour and only part of its opacity (within the rounding of that opacity).
 bool drawn_in(QLabel* label, const QColor& ink)
 {
     const QImage image = label->grab().toImage();
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == ink)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() >= 128 && near(pixel.red(), ink.red()) && near(pixel.green(), ink.green())
+                && near(pixel.blue(), ink.blue()))
                 return true;
+        }
     return false;
 }
 

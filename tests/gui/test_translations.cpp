@@ -118,8 +118,8 @@ private slots:
     {
         QStringList carried = language::carried();
         carried.sort();
-        QCOMPARE(carried, (QStringList{"ar", "cs", "da", "de", "el", "es", "fa", "fi", "fr", "he",
-                                       "hi", "hu", "id", "it", "ja", "ko", "nb", "nl", "pl", "pt_BR",
+        QCOMPARE(carried, (QStringList{"ar", "cs", "da", "de", "el", "es", "fa", "fi",    "fr",   "he",
+                                       "hi", "hu", "id", "it", "ja", "ko", "nb", "nl",    "pl",   "pt_BR",
                                        "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW"}));
     }
 
