@@ -53,11 +53,9 @@ Expected expected_here()
             228, QRect(268, 340, 30, 30), QRect(373, 303, 26, 26)};
 }
 
-// Whether the label's text is drawn in `ink` somewhere: the stems of its letters have the
-// text colour itself, the edges are blended.
 // Whether the label's words are drawn in `ink`. A face with thin strokes may cover no
-// pixel whole, so an edge pixel counts too: on the label's clear ground it has the ink's
-// colour and only part of its opacity (within the rounding of that opacity).
+// pixel whole, so a pixel the ink covers at least half counts too: on the label's clear
+// ground it has the ink's colour with part of its opacity, within that opacity's rounding.
 bool drawn_in(QLabel* label, const QColor& ink)
 {
     const QImage image = label->grab().toImage();
