@@ -1,5 +1,7 @@
 #include "gui/install_button.h"
 
+#include "gui/fitting.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 
@@ -24,4 +26,16 @@ void InstallButton::keyPressEvent(QKeyEvent* event)
     if (!event->isAutoRepeat())
         animateClick();
     event->accept();
+}
+
+void InstallButton::fitCaption(double smallest)
+{
+    QFont font = parentWidget()->font();
+    const auto fits = [this, &font](double points) {
+        font.setPointSizeF(points);
+        setFont(font);
+        const QSize caption = sizeHint();
+        return caption.width() <= width() && caption.height() <= height();
+    };
+    fits(fitting::largest_fitting(font.pointSizeF(), smallest, 0.5, fits));
 }

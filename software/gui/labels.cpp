@@ -2,6 +2,7 @@
 
 #include "device/product.h"
 #include "files/support_misc.h"
+#include "gui/fitting.h"
 #include "gui/install_button.h"
 #include "gui/line_height.h"
 #include "gui/main_window.h"
@@ -9,6 +10,7 @@
 #include "gui/shown_text.h"
 #include "gui/status_message.h"
 #include "gui/window_geometry.h"
+#include "gui/window_placement.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 double fontPixelScale = 0;
@@ -87,12 +90,31 @@ void set_font(QLabel* label, const Settings::LabelData& entry)
     }
 }
 
+// Arabic letters join, Devanagari and Thai letters form clusters, Hebrew points stack: the
+// line of such a script as laid out can be a pixel or two wider than its characters'
+// advances add up to.
+bool is_shaped(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic: return false;
+        default: return true;
+        }
+    });
+}
+
 // The height follows the line feeds even where rich text shows them as spaces.
 QSize measured_size(const QLabel* label, const Settings::LabelData& entry, double scale)
 {
     const QFontMetrics metrics = label->fontMetrics();
     const QString text = label->text();
     int width = metrics.horizontalAdvance(text);
+    if (is_shaped(text))
+        width = std::max(width, label->sizeHint().width());
     const int lines = text.count(QLatin1Char('\n')) + 1;
     if (is_version_label(entry.id)) {
         // Wider only where the face draws the words wider than the design's width (Inter 4
@@ -109,11 +131,103 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 // are.
 int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale)
 {
+    if (is_version_label(entry.id)) {
+        // Wider than its place, the version keeps the window's margin and grows towards
+        // the title.
+        const int growth = label->width() - int(scale * window_geometry::fixed_label_width);
+        if (label->isRightToLeft())
+            return qRound((window_geometry::window_size.width() - entry.position.x()) * scale)
+                   - (label->width() - growth);
+        return qRound(entry.position.x() * scale) - growth;
+    }
     if (!label->isRightToLeft())
         return qRound(entry.position.x() * scale);
     const int right =
         entry.right_edge > 0 ? entry.right_edge : window_geometry::window_size.width() - entry.position.x();
     return qRound(right * scale) - label->width();
+}
+
+// The lines of a step lie in its place, those beside the install button short of it.
+bool lines_fit(const QLabel* label, const QRect& place, const QRect& button)
+{
+    const QSize words = label->sizeHint();
+    if (words.width() > place.width() || words.height() > place.height())
+        return false;
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const int pitch = words.height() / int(lines.size());
+    const QFontMetrics metrics(label->font());
+    for (int i = 0; i < lines.size(); ++i) {
+        const int advance = metrics.horizontalAdvance(lines[i]);
+        const int left = label->isRightToLeft() ? place.right() + 1 - advance : place.left();
+        if (QRect(left, place.top() + i * pitch, advance, pitch).intersects(button))
+            return false;
+    }
+    return true;
+}
+
+// A step whose faithful words overrun their place takes a smaller size, not fewer words.
+void fit_to_place(QLabel* label, const Settings::LabelData& entry, const MainWindow* window)
+{
+    QFont font = label->font();
+    if (entry.right_edge <= 0 || entry.bottom_edge <= 0 || font.pointSizeF() <= 0 || Qt::mightBeRichText(label->text()))
+        return;
+    const double scale = window->scale;
+    const QRect place(QPoint(qRound(entry.position.x() * scale), qRound(entry.position.y() * scale)),
+                      QPoint(qRound(entry.right_edge * scale), qRound(entry.bottom_edge * scale)));
+    const QRect button = window_placement::scaled(window_geometry::install_rect, scale);
+    const auto fits = [&](double points) {
+        font.setPointSizeF(points);
+        label->setFont(font);
+        return lines_fit(label, place, button);
+    };
+    fits(fitting::largest_fitting(font.pointSizeF(), fitting::readable_point_size * window->fontFactor, 0.5, fits));
+}
+
+// The version's words end at the window's margin and keep a gap from the title's; longer
+// words take a smaller size. Whether they fit.
+bool fit_version(QLabel* label, const Settings::LabelData& entry, const QString& text, const QLabel* title,
+                 const MainWindow* window)
+{
+    const double scale = window->scale;
+    const QRect title_words =
+        QStyle::alignedRect(title->layoutDirection(), title->alignment(), title->sizeHint(), title->geometry());
+    const int gap = qRound(window_geometry::title_version_gap * scale);
+    // Its place ends as far from the window's edge as the title's begins from the other.
+    const int margin = window_geometry::window_size.width() - entry.position.x() - window_geometry::fixed_label_width;
+    const int room = label->isRightToLeft() ? title_words.left() - gap - qRound(margin * scale)
+                                            : qRound((window_geometry::window_size.width() - margin) * scale)
+                                                  - (title_words.right() + 1 + gap);
+    const auto fits = [&](double factor) {
+        label->setText(window_placement::scaled_font_sizes(text, factor));
+        return label->sizeHint().width() <= room;
+    };
+    return fits(fitting::largest_fitting(1.0, window_geometry::smallest_version_factor, 0.05, fits));
+}
+
+void size_and_place(QLabel* label, const Settings::LabelData& entry, const MainWindow* window)
+{
+    label->resize(measured_size(label, entry, window->scale));
+    if (entry.position.x() > 0 && entry.position.y() > 0)
+        label->move(placed_x(entry, label, window->scale), qRound(entry.position.y() * window->scale));
+}
+
+// Where even the version's smallest words would run into the title's, the title takes a
+// smaller step too.
+void fit_title_band(QLabel* version, const Settings::LabelData& entry, const Settings::Settings* settings,
+                    MainWindow* window)
+{
+    QLabel* title = window->findChild<QLabel*>(QStringLiteral("2"), Qt::FindDirectChildrenOnly);
+    const Settings::LabelData* title_entry = settings->gui.label(QStringLiteral("2"));
+    if (!title || !title_entry)
+        return;
+    const QString version_text = window->fittedText(filled_text(entry, settings));
+    const QString title_text = window->fittedText(filled_text(*title_entry, settings));
+    const auto fits = [&](double title_factor) {
+        title->setText(window_placement::scaled_font_sizes(title_text, title_factor));
+        size_and_place(title, *title_entry, window);
+        return fit_version(version, entry, version_text, title, window);
+    };
+    fits(fitting::largest_fitting(1.0, window_geometry::smallest_title_factor, 0.05, fits));
 }
 
 void make_label(const Settings::LabelData& entry, const Settings::Settings* settings, MainWindow* window)
@@ -131,10 +245,12 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
         status_message::mark(label, status_message::Line::status);
     }
     set_font(label, entry);
-    label->resize(measured_size(label, entry, window->scale));
     label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));
-    if (entry.position.x() > 0 && entry.position.y() > 0)
-        label->move(placed_x(entry, label, window->scale), qRound(entry.position.y() * window->scale));
+    if (is_version_label(entry.id))
+        fit_title_band(label, entry, settings, window);
+    else
+        fit_to_place(label, entry, window);
+    size_and_place(label, entry, window);
     label->show();
 }
 

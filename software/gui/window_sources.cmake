@@ -19,5 +19,7 @@ target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reading_direction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_height.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fitting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp
 )
