@@ -3,10 +3,32 @@
 // next. The settings entry "notice" places it and gives the frame of its text, whose
 // "%1" the notice fills; without that entry the window has no notice line.
 
+#include <QLabel>
+
 class MainWindow;
 
 namespace Settings {
 struct Settings;
 }
+
+class NoticeLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // At `home` below the title, its words' ink between `highest_ink` (clear of the title's)
+    // and `lowest_ink` (the top of the unit's picture), in window pixels.
+    NoticeLabel(QWidget* parent, int home, double highest_ink, double lowest_ink);
+
+    // The `frame` filled with `words` (rich text, escaped) at the largest size, down to a
+    // readable floor, at which they keep to the notice's two lines and clear of the title and
+    // the unit's picture; the notice moves up where the words need it. The words fitted
+    // are returned, not shown.
+    QString placeFor(const QString& frame, const QString& words);
+
+private:
+    int home;
+    double highest_ink;
+    double lowest_ink;
+};
 
 void add_notice_label(const Settings::Settings* settings, MainWindow* window);
