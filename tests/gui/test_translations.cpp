@@ -55,8 +55,9 @@ QList<Message> read_ts(const QString& path)
 QStringList placeholders(const QString& text)
 {
     QStringList found;
-    for (auto it = QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    // "%L1" is "%1" written in the language's digits.
+    for (auto it = QRegularExpression(QStringLiteral("%L?(\\d+)")).globalMatch(text); it.hasNext();)
+        found << QLatin1Char('%') + it.next().captured(1);
     found.sort();
     return found;
 }
@@ -153,7 +154,8 @@ private slots:
         QFETCH(QString, path);
         const QList<Message> messages = read_ts(path);
         QVERIFY(!messages.isEmpty());
-        static const QRegularExpression figure_RE(QStringLiteral("\\d+\\s*%$"));
+        // As the language writes a percentage: "55 %", "%55", "٥٥٪".
+        static const QRegularExpression figure_RE(QStringLiteral("(\\d+\\s*[%\\x{066A}]|%\\d+)$"));
         for (const Message& m : messages) {
             const QString what = m.context + ": " + m.source + " -> " + m.translation;
             QVERIFY2(m.finished && !m.translation.trimmed().isEmpty(), qPrintable("unfinished: " + what));
@@ -161,7 +163,7 @@ private slots:
             QVERIFY2(m.translation.contains('&') == m.source.contains('&') || m.context != "settings_GUI",
                      qPrintable("shortcut key: " + what));
             if (m.source.endsWith(QLatin1String("%1%")))
-                QVERIFY2(figure_RE.match(QString(m.translation).replace("%1", "55")).hasMatch(),
+                QVERIFY2(figure_RE.match(QString(m.translation).replace("%L1", "55").replace("%1", "55")).hasMatch(),
                          qPrintable("figure not at the end: " + what));
         }
     }
