@@ -51,15 +51,15 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>جارٍ ترقية البرنامج الثابت: المسح %1%</translation>
+        <translation>جارٍ ترقية البرنامج الثابت: المسح %L1٪</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>جارٍ ترقية البرنامج الثابت: الكتابة %1%</translation>
+        <translation>جارٍ ترقية البرنامج الثابت: الكتابة %L1٪</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
-        <translation>جارٍ القراءة والتحقق %1%</translation>
+        <translation>جارٍ القراءة والتحقق %L1٪</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: no answer from the unit</source>
@@ -124,10 +124,9 @@ to upgrade your product.</source>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>٢. اضغط مع الاستمرار على
-    أقصى زر إلى اليمين أسفل
-    الشاشة أثناء الضغط على
-    زر TEST لمدة ثانية واحدة</translation>
+        <translation>٢. اضغط مع الاستمرار على أقصى زر إلى
+    اليمين أسفل الشاشة أثناء الضغط
+    على زر TEST لمدة ثانية واحدة</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>

@@ -232,7 +232,7 @@ to upgrade your product.</source>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>Το πρόγραμμα δεν μπορεί να εκτελέσει το dfu-util (%1), επομένως δεν μπορεί να επικοινωνήσει με καμία συσκευή. Ορίστε το TMPDIR σε κατάλογο που επιτρέπει την εκτέλεση προγραμμάτων και επανεκκινήστε το πρόγραμμα.</translation>
+        <translation>Το πρόγραμμα δεν μπορεί να εκτελέσει το dfu-util (%1), άρα δεν μπορεί να φτάσει σε συσκευή. Ορίστε το TMPDIR σε κατάλογο όπου επιτρέπεται η εκτέλεση προγραμμάτων και επανεκκινήστε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>

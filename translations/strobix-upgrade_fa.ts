@@ -51,15 +51,15 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>در حال ارتقای سفت‌افزار: پاک‌سازی %1%</translation>
+        <translation>در حال ارتقای سفت‌افزار: پاک‌سازی %L1٪</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>در حال ارتقای سفت‌افزار: نوشتن %1%</translation>
+        <translation>در حال ارتقای سفت‌افزار: نوشتن %L1٪</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
-        <translation>در حال خواندن و بررسی %1%</translation>
+        <translation>در حال خواندن و بررسی %L1٪</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: no answer from the unit</source>
@@ -124,10 +124,9 @@ to upgrade your product.</source>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>۲. راست‌ترین دکمهٔ زیر نمایشگر
-    را نگه دارید و هم‌زمان
-    دکمهٔ TEST را به مدت
-    ۱ ثانیه فشار دهید</translation>
+        <translation>۲. راست‌ترین دکمهٔ زیر نمایشگر را
+    نگه دارید و هم‌زمان دکمهٔ TEST
+    را به مدت ۱ ثانیه فشار دهید</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>

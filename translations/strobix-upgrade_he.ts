@@ -124,10 +124,9 @@ to upgrade your product.</source>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. להחזיק לחוץ את הלחצן
-    הימני ביותר מתחת למסך
-    תוך לחיצה על לחצן TEST
-    למשך שנייה אחת</translation>
+        <translation>2. להחזיק לחוץ את הלחצן הימני
+    ביותר מתחת למסך תוך לחיצה
+    על לחצן TEST למשך שנייה אחת</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>

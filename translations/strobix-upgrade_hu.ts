@@ -132,7 +132,7 @@ az eszköz frissítéséhez.</translation>
     <message>
         <source>3. Connect USB cable</source>
         <comment>9</comment>
-        <translation>3. Csatlakoztassa az USB-kábelt</translation>
+        <translation>3. Dugja be az USB-kábelt</translation>
     </message>
     <message>
         <source>4. Click here to start upgrade</source>

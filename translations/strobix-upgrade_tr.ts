@@ -51,15 +51,15 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Donanım yazılımı güncellemesi: silme %1%</translation>
+        <translation>Donanım yazılımı güncellemesi: silme %%1</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Donanım yazılımı güncellemesi: yazma %1%</translation>
+        <translation>Donanım yazılımı güncellemesi: yazma %%1</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
-        <translation>Geri okuma ve doğrulama %1%</translation>
+        <translation>Geri okuma ve doğrulama %%1</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: no answer from the unit</source>
