@@ -137,7 +137,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Щёлкните: начать обновление</translation>
+        <translation>4. Щёлкните здесь: начать обновление</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
