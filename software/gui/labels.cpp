@@ -3,6 +3,7 @@
 #include "device/product.h"
 #include "files/support_misc.h"
 #include "gui/fitting.h"
+#include "gui/ink.h"
 #include "gui/install_button.h"
 #include "gui/line_height.h"
 #include "gui/main_window.h"
@@ -42,10 +43,9 @@ QString with_breaks_unspaced(const QString& text)
     return QString(text).replace(spaced_break, QStringLiteral("\\2")) + spaces;
 }
 
-QString filled_text(const Settings::LabelData& entry, const Settings::Settings* settings)
+// `text` of the entry with the carried product or firmware in it.
+QString filled(const QString& text, const Settings::LabelData& entry, const Settings::Settings* settings)
 {
-    const QString translated = Settings::translated(entry);
-    const QString text = QGuiApplication::isRightToLeft() ? with_breaks_unspaced(translated) : translated;
     if (entry.id == QLatin1String("2")) {
         Device::ProductInfo desired;
         desired.type = settings->desired_FW_type;
@@ -54,6 +54,12 @@ QString filled_text(const Settings::LabelData& entry, const Settings::Settings* 
     if (entry.id == QLatin1String("4"))
         return text.arg(settings->desired_FW_revision);
     return text;
+}
+
+QString filled_text(const Settings::LabelData& entry, const Settings::Settings* settings)
+{
+    const QString translated = Settings::translated(entry);
+    return filled(QGuiApplication::isRightToLeft() ? with_breaks_unspaced(translated) : translated, entry, settings);
 }
 
 bool is_version_label(const QString& id) { return id == QLatin1String("4") || id == QLatin1String("4_hdr"); }
@@ -130,16 +136,15 @@ QSize measured_size(const QLabel* label, const Settings::LabelData& entry, doubl
 // its place ends on the right, as the label aligns them to its right edge; the picture of
 // the unit, a physical object, is never mirrored, so the places beside it stay where they
 // are.
-int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale)
+int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale, int version_reach)
 {
     if (is_version_label(entry.id)) {
         // Wider than its place, the version keeps the window's margin and grows towards
         // the title.
-        const int growth = label->width() - int(scale * window_geometry::fixed_label_width);
+        const int fixed = int(scale * window_geometry::fixed_label_width);
         if (label->isRightToLeft())
-            return qRound((window_geometry::window_size.width() - entry.position.x()) * scale)
-                   - (label->width() - growth);
-        return qRound(entry.position.x() * scale) - growth;
+            return qRound((window_geometry::window_size.width() - entry.position.x()) * scale) - fixed;
+        return qRound(entry.position.x() * scale) - std::max(0, label->width() - version_reach);
     }
     if (!label->isRightToLeft())
         return qRound(entry.position.x() * scale);
@@ -148,21 +153,22 @@ int placed_x(const Settings::LabelData& entry, const QLabel* label, double scale
     return qRound(right * scale) - label->width();
 }
 
-// The lines of a step lie in its place, those beside the install button short of it.
+// The lines of a step lie in its place, and the ink of those beside the install button
+// ends short of it.
 bool lines_fit(const QLabel* label, const QRect& place, const QRect& button)
 {
     const QSize words = label->sizeHint();
     if (words.width() > place.width() || words.height() > place.height())
         return false;
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    const int pitch = words.height() / int(lines.size());
-    const QFontMetrics metrics(label->font());
-    for (int i = 0; i < lines.size(); ++i) {
-        const int advance = metrics.horizontalAdvance(lines[i]);
-        const int left = label->isRightToLeft() ? place.right() + 1 - advance : place.left();
-        if (QRect(left, place.top() + i * pitch, advance, pitch).intersects(button))
+    // Centred in the label's height, which its line feeds give, and aligned as the label
+    // aligns them.
+    const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+    const QRect label_area(place.topLeft(), QSize(place.width(), line_height(label->font()) * lines));
+    const QPoint origin =
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(), words, label_area).topLeft();
+    for (const QRectF& line : ink_lines(label->text(), label->font(), 0))
+        if (line.translated(origin).intersects(button))
             return false;
-    }
     return true;
 }
 
@@ -184,20 +190,33 @@ void fit_to_place(QLabel* label, const Settings::LabelData& entry, const MainWin
     fits(fitting::largest_fitting(font.pointSizeF(), fitting::readable_point_size * window->fontFactor, 0.5, fits));
 }
 
-// The version's words end at the window's margin and keep a gap from the title's; longer
+// How far the version's place reaches from its position: the design's width, or as far
+// as this face draws the English words, where it draws them wider. Words of another
+// language that reach further grow towards the title instead.
+int version_reach(const QLabel* label, const Settings::LabelData& entry, const Settings::Settings* settings,
+                  const MainWindow* window)
+{
+    QLabel english;
+    english.setFont(label->font());
+    english.setText(window->fittedText(filled(entry.text, entry, settings)));
+    return std::max(int(window->scale * window_geometry::fixed_label_width), english.sizeHint().width());
+}
+
+// The version's words end where its place reaches and keep a gap from the title's; longer
 // words take a smaller size. Whether they fit.
-bool fit_version(QLabel* label, const Settings::LabelData& entry, const QString& text, const QLabel* title,
+bool fit_version(QLabel* label, const Settings::LabelData& entry, const QString& text, const QLabel* title, int reach,
                  const MainWindow* window)
 {
     const double scale = window->scale;
     const QRect title_words =
         QStyle::alignedRect(title->layoutDirection(), title->alignment(), title->sizeHint(), title->geometry());
     const int gap = qRound(window_geometry::title_version_gap * scale);
-    // Its place ends as far from the window's edge as the title's begins from the other.
+    // Right to left, its place begins as far from the window's left edge as it ends from the
+    // right edge left to right.
     const int margin = window_geometry::window_size.width() - entry.position.x() - window_geometry::fixed_label_width;
-    const int room = label->isRightToLeft() ? title_words.left() - gap - qRound(margin * scale)
-                                            : qRound((window_geometry::window_size.width() - margin) * scale)
-                                                  - (title_words.right() + 1 + gap);
+    const int room = label->isRightToLeft()
+                         ? title_words.left() - gap - qRound(margin * scale)
+                         : qRound(entry.position.x() * scale) + reach - (title_words.right() + 1 + gap);
     const auto fits = [&](double factor) {
         label->setText(window_placement::scaled_font_sizes(text, factor));
         return label->sizeHint().width() <= room;
@@ -205,16 +224,16 @@ bool fit_version(QLabel* label, const Settings::LabelData& entry, const QString&
     return fits(fitting::largest_fitting(1.0, window_geometry::smallest_version_factor, 0.05, fits));
 }
 
-void size_and_place(QLabel* label, const Settings::LabelData& entry, const MainWindow* window)
+void size_and_place(QLabel* label, const Settings::LabelData& entry, const MainWindow* window, int version_reach = 0)
 {
     label->resize(measured_size(label, entry, window->scale));
     if (entry.position.x() > 0 && entry.position.y() > 0)
-        label->move(placed_x(entry, label, window->scale), qRound(entry.position.y() * window->scale));
+        label->move(placed_x(entry, label, window->scale, version_reach), qRound(entry.position.y() * window->scale));
 }
 
 // Where even the version's smallest words would run into the title's, the title takes a
 // smaller step too.
-void fit_title_band(QLabel* version, const Settings::LabelData& entry, const Settings::Settings* settings,
+void fit_title_band(QLabel* version, const Settings::LabelData& entry, const Settings::Settings* settings, int reach,
                     MainWindow* window)
 {
     QLabel* title = window->findChild<QLabel*>(QStringLiteral("2"), Qt::FindDirectChildrenOnly);
@@ -226,7 +245,7 @@ void fit_title_band(QLabel* version, const Settings::LabelData& entry, const Set
     const auto fits = [&](double title_factor) {
         title->setText(window_placement::scaled_font_sizes(title_text, title_factor));
         size_and_place(title, *title_entry, window);
-        return fit_version(version, entry, version_text, title, window);
+        return fit_version(version, entry, version_text, title, reach, window);
     };
     fits(fitting::largest_fitting(1.0, window_geometry::smallest_title_factor, 0.05, fits));
 }
@@ -247,11 +266,12 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
     }
     set_font(label, entry);
     label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));
+    const int reach = is_version_label(entry.id) ? version_reach(label, entry, settings, window) : 0;
     if (is_version_label(entry.id))
-        fit_title_band(label, entry, settings, window);
+        fit_title_band(label, entry, settings, reach, window);
     else
         fit_to_place(label, entry, window);
-    size_and_place(label, entry, window);
+    size_and_place(label, entry, window, reach);
     label->show();
 }
 

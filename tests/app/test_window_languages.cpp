@@ -189,13 +189,15 @@ class TestWindowLanguages : public QObject {
         if (shown->isRightToLeft() && right_aligned.contains(id))
             QVERIFY2(room.right() - words.right() <= 3, qPrintable(what + ": does not end at the right of its place"));
         // The place of the last step's lines reaches down beside the install button. The
-        // label draws nothing outside itself, so ink beyond its edges is ink cut away.
+        // label draws nothing outside itself, so ink beyond its edges is ink cut away; a
+        // glyph may overhang its advance by a pixel or two of the design, at every scale.
         const QRect label_area(shown->mapTo(shown->window(), QPoint(0, 0)), shown->size());
         for (const QRectF& line : ink_in_window(shown)) {
             QVERIFY2(!line.intersects(window->installButton->geometry()),
                      qPrintable(what + ": over the install button"));
             QVERIFY2(
-                line.left() >= label_area.left() - 1 && line.right() <= label_area.right() + 2,
+                line.left() >= label_area.left() - window->scale
+                    && line.right() <= label_area.right() + 2 * window->scale,
                 qPrintable(
                     what + QStringLiteral(": ink from %1 to %2 cut by its label").arg(line.left()).arg(line.right())));
         }
