@@ -30,12 +30,18 @@ void InstallButton::keyPressEvent(QKeyEvent* event)
 
 void InstallButton::fitCaption(double smallest)
 {
-    QFont font = parentWidget()->font();
-    const auto fits = [this, &font](double points) {
-        font.setPointSizeF(points);
-        setFont(font);
+    const auto caption_fits = [this] {
         const QSize caption = sizeHint();
         return caption.width() <= width() && caption.height() <= height();
+    };
+    // Most captions fit as they are, in the window's font.
+    if (caption_fits())
+        return;
+    QFont font = parentWidget()->font();
+    const auto fits = [this, &font, &caption_fits](double points) {
+        font.setPointSizeF(points);
+        setFont(font);
+        return caption_fits();
     };
     fits(fitting::largest_fitting(font.pointSizeF(), smallest, 0.5, fits));
 }

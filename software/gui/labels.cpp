@@ -166,6 +166,21 @@ bool lines_fit(const QLabel* label, const QRect& place, const QRect& button)
     const QRect label_area(place.topLeft(), QSize(place.width(), line_height(label->font()) * lines));
     const QPoint origin =
         QStyle::alignedRect(label->layoutDirection(), label->alignment(), words, label_area).topLeft();
+    // Only where a line comes near the button is its ink worth measuring.
+    const QStringList texts = label->text().split(QLatin1Char('\n'));
+    const int pitch = words.height() / lines;
+    const QFontMetrics metrics(label->font());
+    bool near = false;
+    for (int i = 0; i < lines; ++i) {
+        const int advance = metrics.horizontalAdvance(texts[i]);
+        const int left = label->isRightToLeft() ? origin.x() + words.width() - advance : origin.x();
+        near = near
+               || QRect(left, origin.y() + i * pitch, advance, pitch)
+                      .adjusted(-pitch / 2, -pitch / 2, pitch / 2, pitch / 2)
+                      .intersects(button);
+    }
+    if (!near)
+        return true;
     for (const QRectF& line : ink_lines(label->text(), label->font(), 0))
         if (line.translated(origin).intersects(button))
             return false;
@@ -182,6 +197,9 @@ void fit_to_place(QLabel* label, const Settings::LabelData& entry, const MainWin
     const QRect place(QPoint(qRound(entry.position.x() * scale), qRound(entry.position.y() * scale)),
                       QPoint(qRound(entry.right_edge * scale), qRound(entry.bottom_edge * scale)));
     const QRect button = window_placement::scaled(window_geometry::install_rect, scale);
+    // Most steps fit as they are, in the font the window gave them.
+    if (lines_fit(label, place, button))
+        return;
     const auto fits = [&](double points) {
         font.setPointSizeF(points);
         label->setFont(font);
@@ -196,6 +214,9 @@ void fit_to_place(QLabel* label, const Settings::LabelData& entry, const MainWin
 int version_reach(const QLabel* label, const Settings::LabelData& entry, const Settings::Settings* settings,
                   const MainWindow* window)
 {
+    // Shown in English, the label measures the English words itself.
+    if (Settings::translated(entry) == entry.text)
+        return std::max(int(window->scale * window_geometry::fixed_label_width), label->sizeHint().width());
     QLabel english;
     english.setFont(label->font());
     english.setText(window->fittedText(filled(entry.text, entry, settings)));
@@ -265,13 +286,13 @@ void make_label(const Settings::LabelData& entry, const Settings::Settings* sett
         status_message::mark(label, status_message::Line::status);
     }
     set_font(label, entry);
-    label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));
     const int reach = is_version_label(entry.id) ? version_reach(label, entry, settings, window) : 0;
     if (is_version_label(entry.id))
         fit_title_band(label, entry, settings, reach, window);
     else
         fit_to_place(label, entry, window);
     size_and_place(label, entry, window, reach);
+    label->setStyleSheet(QString::fromLatin1(entry.white ? white_style_sheet : black_style_sheet));
     label->show();
 }
 

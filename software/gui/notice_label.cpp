@@ -42,11 +42,8 @@ int title_growth(const MainWindow* window)
 }
 
 // Where the title's words end below: the bottom of their ink.
-double title_ink_bottom(const MainWindow* window)
+double ink_bottom(const QLabel* title)
 {
-    const QLabel* title = window->findChild<QLabel*>(QStringLiteral("2"), Qt::FindDirectChildrenOnly);
-    if (!title)
-        return 0;
     double bottom = 0;
     for (const QRectF& line : ink_lines(title->text(), title->font(), 0))
         bottom = std::max(bottom, line.bottom());
@@ -60,8 +57,8 @@ constexpr int title_notice_gap = 2;
 
 }  // namespace
 
-NoticeLabel::NoticeLabel(QWidget* parent, int home, double highest_ink, double lowest_ink)
-    : QLabel(parent), home(home), highest_ink(highest_ink), lowest_ink(lowest_ink)
+NoticeLabel::NoticeLabel(QWidget* parent, int home, const QLabel* title, double title_gap, double lowest_ink)
+    : QLabel(parent), home(home), title(title), title_gap(title_gap), lowest_ink(lowest_ink)
 {
 }
 
@@ -77,14 +74,22 @@ QString NoticeLabel::placeFor(const QString& frame, const QString& words)
     const double taller = double(line_height(font())) / QFontMetrics(font()).height();
     const QString pitch = taller > 1 ? QStringLiteral("<p style=\"line-height:%1%\">%2</p>").arg(qRound(100 / taller))
                                      : QStringLiteral("%2");
+    // Where the Strobix face alone draws the window's words, the design keeps the notice's
+    // lines clear of the title, and their boxes hold their ink.
+    const bool one_face = font().families().size() <= 1;
+    if (highest_ink < 0 && !one_face)
+        highest_ink = title ? ink_bottom(title) + title_gap : 0;
     QString fitted;
     int top = home;
     const auto fits = [&](double factor) {
         fitted =
             QString(pitch).replace(QStringLiteral("%2"), window_placement::scaled_font_sizes(frame, factor).arg(words));
         probe.setText(fitted);
-        if (probe.heightForWidth(width()) > height())
+        const int lines_height = probe.heightForWidth(width());
+        if (lines_height > height())
             return false;
+        if (one_face)
+            return home + lines_height <= lowest_ink;
         double ink_top = height();
         double ink_bottom = 0;
         for (const QRectF& line : ink_lines(fitted, font(), width())) {
@@ -114,7 +119,8 @@ void add_notice_label(const Settings::Settings* settings, MainWindow* window)
     const int home = int(std::lround(at.y() * window->scale)) + title_growth(window);
     const double lowest_ink = entry->bottom_edge > 0 ? entry->bottom_edge * window->scale : 1e9;
     auto* label =
-        new NoticeLabel(window, home, title_ink_bottom(window) + title_notice_gap * window->scale, lowest_ink);
+        new NoticeLabel(window, home, window->findChild<QLabel*>(QStringLiteral("2"), Qt::FindDirectChildrenOnly),
+                        title_notice_gap * window->scale, lowest_ink);
     label->setObjectName(QStringLiteral("notice"));
     status_message::mark(label, status_message::Line::notice);
     label->setTextFormat(Qt::RichText);

@@ -15,9 +15,9 @@ class NoticeLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // At `home` below the title, its words' ink between `highest_ink` (clear of the title's)
-    // and `lowest_ink` (the top of the unit's picture), in window pixels.
-    NoticeLabel(QWidget* parent, int home, double highest_ink, double lowest_ink);
+    // At `home` below the `title`, its words' ink at least `title_gap` below the title's and
+    // above `lowest_ink` (the top of the unit's picture), in window pixels.
+    NoticeLabel(QWidget* parent, int home, const QLabel* title, double title_gap, double lowest_ink);
 
     // The `frame` filled with `words` (rich text, escaped) at the largest size, down to a
     // readable floor, at which they keep to the notice's two lines and clear of the title and
@@ -27,8 +27,12 @@ public:
 
 private:
     int home;
-    double highest_ink;
+    const QLabel* title;
+    double title_gap;
     double lowest_ink;
+    // Where the title's ink ends, with the gap below it; measured when a notice first
+    // needs it, not while the window starts.
+    double highest_ink = -1;
 };
 
 void add_notice_label(const Settings::Settings* settings, MainWindow* window);
