@@ -261,6 +261,9 @@ void fit_title_band(QLabel* version, const Settings::LabelData& entry, const Set
     const Settings::LabelData* title_entry = settings->gui.label(QStringLiteral("2"));
     if (!title || !title_entry)
         return;
+    // The English words fit the band as it was drawn.
+    if (Settings::translated(entry) == entry.text && Settings::translated(*title_entry) == title_entry->text)
+        return;
     const QString version_text = window->fittedText(filled_text(entry, settings));
     const QString title_text = window->fittedText(filled_text(*title_entry, settings));
     const auto fits = [&](double title_factor) {
