@@ -55,6 +55,18 @@ only_leak_tracer_crashes() {
   done <"$failed"
 }
 
+# The programs of the last ctest run whose only failure was the tracer's crash, run again
+# until they pass, at most three times; false at once on any other failure.
+rerun_leak_tracer_crashes() {
+  local attempt
+  for attempt in 1 2 3; do
+    only_leak_tracer_crashes || return 1
+    echo "test.sh: LeakSanitizer's tracer crashed at the end of the programs above; they run again ($attempt of 3)"
+    ctest --output-on-failure --timeout 900 --rerun-failed && return 0
+  done
+  return 1
+}
+
 # Every test program once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
 # a memory error, a leak or an undefined operation fails the program that makes it. The
 # package tests are left out: a package is built from the ordinary build. So is what Orca
@@ -65,16 +77,14 @@ only_leak_tracer_crashes() {
 if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
   cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-asan --parallel "$(nproc)"
-  # A program whose only failure was the leak tracer's crash runs once more; any other
-  # failure, or that crash again, fails the stage.
+  # A program whose only failure was the leak tracer's crash runs again, up to three
+  # times; any other failure fails the stage.
   (cd build-asan \
      && export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
         LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
      && { ctest --output-on-failure --timeout 900 --parallel 2 -LE 'package|screen_reader' \
-            || { only_leak_tracer_crashes \
-                   && echo "test.sh: LeakSanitizer's tracer crashed at the end of the programs above; they run once more" \
-                   && ctest --output-on-failure --timeout 900 --rerun-failed; }; })
+            || rerun_leak_tracer_crashes; })
 fi
 
 # Every fuzz target for a short while, so that a decoder that breaks is caught here.
