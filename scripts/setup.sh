@@ -17,8 +17,9 @@ run_packages=(
   # build-time generators: firmware image and the branded fonts
   python3 python3-fonttools fonts-inter fontconfig
   # translations: lrelease with Qt's own translations of its dialogs, msgfmt for the
-  # desktop entry and the metainfo, and the faces for Chinese, Japanese and Korean
-  qt6-l10n-tools qt6-translations-l10n gettext fonts-noto-cjk
+  # desktop entry and the metainfo, and the faces for the scripts the Strobix face lacks:
+  # Chinese, Japanese and Korean; Arabic, Thai and Devanagari; Hebrew
+  qt6-l10n-tools qt6-translations-l10n gettext fonts-noto-cjk fonts-noto-ui-core fonts-noto-core
 )
 # And what the tests need besides.
 test_packages=(

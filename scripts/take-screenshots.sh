@@ -71,6 +71,8 @@ SHOT_DPI=192 shot upgrading-2x default wait:4 key:Return wait:3
 SHOT_ENV=DFU_UTIL_SIMULATOR_DIALECT=0.11 shot bar-erasing default wait:4 click wait:3
 shot bar-reading-back current_fw log:0x08000000:709412 wait:0.7
 shot bar-no-answer wedged wait:4 click log:"No answer from the unit" wait:0.5
+# Right to left: the window in Arabic, writing the firmware.
+SHOT_ARGS="--language ar" shot window-ar default wait:4 click wait:6
 # Notices: the three the README shows, and with --all every other one.
 shot notice-no-access no_access wait:4
 shot notice-reconnect no_return wait:4 click log:"Notice: Firmware written" wait:0.5

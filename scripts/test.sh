@@ -34,27 +34,6 @@ if [ "${STROBIX_SKIP_TSAN:-0}" != 1 ]; then
      ctest --output-on-failure --timeout 600 -R '^test_sm_')
 fi
 
-# True when every test that the last ctest run in this directory failed passed all its
-# checks and then lost only LeakSanitizer's end-of-program look for leaks, because the
-# tracer that stops the program's threads for it crashed ("Tracer caught signal 11", then
-# "LeakSanitizer has encountered a fatal error"). That happens now and then on a busy
-# machine, as threads end while they are being stopped, and says nothing of the program.
-only_leak_tracer_crashes() {
-  local failed=Testing/Temporary/LastTestsFailed.log entry
-  [ -s "$failed" ] || return 1
-  while IFS= read -r entry; do
-    awk -v name="${entry#*:}" '
-      /^[0-9]+\/[0-9]+ Testing: / { line = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", line); inside = line == name; next }
-      inside && /^Test (Passed|Failed)\./ { failed = $0 == "Test Failed."; inside = 0 }
-      inside { text = text $0 "\n" }
-      END {
-        exit !(failed && text ~ /Tracer caught signal/ && text ~ /LeakSanitizer has encountered a fatal error/ &&
-               text ~ /Totals: [0-9]+ passed, 0 failed/ && text !~ /ERROR: (AddressSanitizer|LeakSanitizer: detected)/ &&
-               text !~ /runtime error:/)
-      }' Testing/Temporary/LastTest.log || return 1
-  done <"$failed"
-}
-
 # Every test program once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
 # a memory error, a leak or an undefined operation fails the program that makes it. The
 # package tests are left out: a package is built from the ordinary build. So is what Orca
@@ -65,16 +44,18 @@ only_leak_tracer_crashes() {
 if [ "${STROBIX_SKIP_ASAN:-0}" != 1 ]; then
   cmake -S . -B build-asan -DSTROBIX_ASAN=ON -DSTROBIX_QT=6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build-asan --parallel "$(nproc)"
-  # A program whose only failure was the leak tracer's crash runs once more; any other
-  # failure, or that crash again, fails the stage.
+  # Debian 12's AddressSanitizer (GCC 12) guesses where a thread-local block of a loaded
+  # library begins from the address it is handed: when that address lies 16 bytes into a
+  # page, it reads the block's start and size from a header that glibc 2.19 kept there and
+  # today's glibc does not. Whenever the heap puts a block there, the leak check at the
+  # program's end scans a range that starts near address zero and its tracer crashes
+  # ("Tracer caught signal 11"). Without that interception glibc's own table of those
+  # blocks, itself on the heap, leads the leak check to them: it finds every leak as before.
   (cd build-asan \
-     && export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0" \
+     && export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:intercept_tls_get_addr=0" \
         LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-     && { ctest --output-on-failure --timeout 900 --parallel 2 -LE 'package|screen_reader' \
-            || { only_leak_tracer_crashes \
-                   && echo "test.sh: LeakSanitizer's tracer crashed at the end of the programs above; they run once more" \
-                   && ctest --output-on-failure --timeout 900 --rerun-failed; }; })
+     && ctest --output-on-failure --timeout 900 --parallel 2 -LE 'package|screen_reader')
 fi
 
 # Every fuzz target for a short while, so that a decoder that breaks is caught here.

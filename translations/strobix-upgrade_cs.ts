@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Aktualizace firmwaru Strobix: protokol</translation>
+        <translation>Nástroj pro aktualizaci firmwaru Strobix: protokol</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,18 +44,18 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Aktualizace firmwaru Strobix</translation>
+        <translation>Nástroj pro aktualizaci firmwaru Strobix</translation>
     </message>
 </context>
 <context>
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Aktualizace: mazání %1 %</translation>
+        <translation>Aktualizace firmwaru: mazání %1 %</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Aktualizace: zápis %1 %</translation>
+        <translation>Aktualizace firmwaru: zápis %1 %</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Aktualizace: blesk neodpovídá</translation>
+        <translation>Aktualizace firmwaru: blesk neodpovídá</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Aktualizace: zastaveno</translation>
+        <translation>Aktualizace firmwaru: zastaveno</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -110,8 +110,8 @@
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
-        <translation>Produkt aktualizujete
-podle těchto kroků.</translation>
+        <translation>Chcete-li aktualizovat blesk,
+postupujte podle kroků níže.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -124,10 +124,10 @@ podle těchto kroků.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Podržte pravé tlačítko
-    pod displejem a zároveň
-    na 1 sekundu stiskněte
-    tlačítko TEST</translation>
+        <translation>2. Podržte tlačítko úplně
+    vpravo pod displejem a
+    zároveň na 1 sekundu
+    stiskněte tlačítko TEST</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
@@ -137,7 +137,7 @@ podle těchto kroků.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Klikněte sem pro zahájení</translation>
+        <translation>4. Klikněte sem pro aktualizaci</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -242,7 +242,7 @@ podle těchto kroků.</translation>
     <message>
         <source>Stop writing the firmware? The unit will then need the upgrade again.</source>
         <comment>stop_question</comment>
-        <translation>Zastavit zápis firmwaru? Blesk pak bude potřebovat novou aktualizaci.</translation>
+        <translation>Zastavit zápis firmwaru? Blesk pak bude nutné aktualizovat znovu.</translation>
     </message>
     <message>
         <source>Go on writing</source>

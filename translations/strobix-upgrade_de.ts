@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Strobix Firmware-Update: Protokoll</translation>
+        <translation>Strobix Firmware-Update-Programm: Protokoll</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,7 +44,7 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Strobix Firmware-Update</translation>
+        <translation>Strobix Firmware-Update-Programm</translation>
     </message>
 </context>
 <context>
@@ -104,14 +104,14 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmwareversion:</translation>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
-        <translation>So aktualisieren Sie
-Ihr Gerät:</translation>
+        <translation>Folgen Sie den Schritten unten,
+um Ihr Gerät zu aktualisieren.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -132,7 +132,7 @@ Ihr Gerät:</translation>
     <message>
         <source>3. Connect USB cable</source>
         <comment>9</comment>
-        <translation>3. USB anschließen</translation>
+        <translation>3. USB-Kabel anschließen</translation>
     </message>
     <message>
         <source>4. Click here to start upgrade</source>
@@ -232,7 +232,7 @@ Ihr Gerät:</translation>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>Das Programm kann dfu-util nicht ausführen (%1) und so kein Gerät erreichen. Setzen Sie TMPDIR auf ein Verzeichnis, in dem Programme laufen dürfen, und starten Sie es neu.</translation>
+        <translation>Das Programm kann dfu-util nicht ausführen (%1) und so kein Gerät erreichen. Setzen Sie TMPDIR auf ein Verzeichnis, in dem Programme laufen dürfen, und starten Sie das Programm neu.</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>

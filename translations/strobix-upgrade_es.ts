@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Actualizador Strobix: registro</translation>
+        <translation>Actualizador de firmware Strobix: registro</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -51,11 +51,11 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Actualizando: borrando %1 %</translation>
+        <translation>Actualizando firmware: borrando %1 %</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Actualizando: escribiendo %1 %</translation>
+        <translation>Actualizando firmware: escribiendo %1 %</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Actualizando: el flash no responde</translation>
+        <translation>Actualizando firmware: el flash no responde</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Actualizando: detenido</translation>
+        <translation>Actualizando firmware: detenido</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,14 +104,14 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmware:</translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>Siga estos pasos para
-actualizar su producto.</translation>
+actualizar su flash.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -124,20 +124,20 @@ actualizar su producto.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Mantenga pulsado el
-    botón derecho bajo la
-    pantalla y pulse TEST
-    durante 1 segundo</translation>
+        <translation>2. Mantenga pulsado el botón
+    más a la derecha bajo la
+    pantalla mientras pulsa
+    TEST durante 1 segundo</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
         <comment>9</comment>
-        <translation>3. Conecte el USB</translation>
+        <translation>3. Conecte el cable USB</translation>
     </message>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Haga clic aquí para empezar</translation>
+        <translation>4. Haga clic aquí para actualizar</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Aggiornamento firmware Strobix: registro</translation>
+        <translation>Programma di aggiornamento firmware Strobix: registro</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,18 +44,18 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Aggiornamento firmware Strobix</translation>
+        <translation>Programma di aggiornamento firmware Strobix</translation>
     </message>
 </context>
 <context>
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Aggiornamento: cancellazione %1%</translation>
+        <translation>Aggiornamento firmware: cancellazione %1%</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Aggiornamento: scrittura %1%</translation>
+        <translation>Aggiornamento firmware: scrittura %1%</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Aggiornamento: il flash non risponde</translation>
+        <translation>Aggiornamento firmware: il flash non risponde</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Aggiornamento: interrotto</translation>
+        <translation>Aggiornamento firmware: interrotto</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,14 +104,14 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmware:</translation>
+        <translation>Versione firmware:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>Seguire questi passi per
-aggiornare il prodotto.</translation>
+aggiornare il flash.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -124,10 +124,10 @@ aggiornare il prodotto.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Tenere premuto il tasto
-    destro sotto il display
-    e premere il tasto TEST
-    per 1 secondo</translation>
+        <translation>2. Tenere premuto il tasto più
+    a destra sotto il display
+    mentre si preme il tasto
+    TEST per 1 secondo</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
@@ -137,7 +137,7 @@ aggiornare il prodotto.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Fare clic qui per iniziare</translation>
+        <translation>4. Fare clic qui per aggiornare</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -152,7 +152,7 @@ aggiornare il prodotto.</translation>
     <message>
         <source>Connected to an %1 with firmware version %2</source>
         <comment>status_devRev</comment>
-        <translation>Collegato a un %1 con firmware versione %2</translation>
+        <translation>Collegato a un %1 con versione firmware %2</translation>
     </message>
     <message>
         <source>Connected to an %1 with unknown firmware version.</source>

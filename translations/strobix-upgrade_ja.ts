@@ -51,11 +51,11 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>アップデート中: 消去 %1%</translation>
+        <translation>ファームウェアをアップデート中: 消去 %1%</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>アップデート中: 書き込み %1%</translation>
+        <translation>ファームウェアをアップデート中: 書き込み %1%</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>アップデート: ストロボの応答なし</translation>
+        <translation>ファームウェア アップデート: ストロボの応答なし</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>アップデート: 中止</translation>
+        <translation>ファームウェア アップデート: 中止</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,13 +104,13 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>FW バージョン:</translation>
+        <translation>ファームウェア バージョン:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
-        <translation>以下の手順で製品を
+        <translation>以下の手順でストロボを
 アップデートしてください。</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. ここをクリックして開始</translation>
+        <translation>4. ここをクリックしてアップデート開始</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -171,47 +171,47 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>ストロボを開く権限がありません。udev ルールを入れて (README 参照) 接続し直してください。</translation>
+        <translation>アップデート モードのストロボが接続されていますが、このコンピューターではツールにストロボを開く権限がありません。udev ルールをインストールしてから (README 参照)、接続し直してください。</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>
         <comment>notice_twoUnits</comment>
-        <translation>アップデート モードのストロボが複数あります。1 台だけ接続してください。</translation>
+        <translation>アップデート モードのストロボが複数接続されています。1 台だけ接続してください。</translation>
     </message>
     <message>
         <source>A unit was found but could not be read (%1). Disconnect it and start again from step 1.</source>
         <comment>notice_unreadable</comment>
-        <translation>読み取れません (%1)。手順 1 からやり直してください。</translation>
+        <translation>ストロボが見つかりましたが、読み取れませんでした (%1)。取り外して、手順 1 からやり直してください。</translation>
     </message>
     <message>
         <source>This unit is not a %1, so this tool cannot upgrade it.</source>
         <comment>notice_otherProduct</comment>
-        <translation>このストロボは %1 ではないため、アップデートできません。</translation>
+        <translation>このストロボは %1 ではないため、このツールではアップデートできません。</translation>
     </message>
     <message>
         <source>This unit&apos;s product record is blank, so this tool cannot upgrade it.</source>
         <comment>notice_blankRecord</comment>
-        <translation>このストロボは製品情報が空のため、アップデートできません。</translation>
+        <translation>このストロボは製品情報が空のため、このツールではアップデートできません。</translation>
     </message>
     <message>
         <source>The upgrade did not complete (%1). Click the button to try again.</source>
         <comment>notice_downloadFailed</comment>
-        <translation>失敗しました (%1)。ボタンで再試行してください。</translation>
+        <translation>アップデートが完了しませんでした (%1)。ボタンをクリックしてもう一度お試しください。</translation>
     </message>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
         <comment>notice_reconnect</comment>
-        <translation>書き込み完了。確認のため、ストロボを再びアップデート モードにしてください (手順 1～3)。</translation>
+        <translation>ファームウェアを書き込みました。ツールで確認できるように、ストロボをもう一度アップデート モードにしてください (手順 1～3)。</translation>
     </message>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>読み出したファームウェアが一致しません。ボタンで再度アップデートしてください。</translation>
+        <translation>ストロボから読み出したファームウェアが、ツール内蔵のものと一致しません。ボタンをクリックしてもう一度アップデートしてください。</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>
         <comment>notice_notChecked</comment>
-        <translation>確認用の読み出しに失敗しました。ストロボを再びアップデート モードにしてください (手順 1～3)。</translation>
+        <translation>ファームウェアを読み出して確認することができませんでした。ストロボをもう一度アップデート モードにしてください (手順 1～3)。</translation>
     </message>
     <message>
         <source>The unit has not answered for 30 seconds. Disconnect it, then start again from step 1.</source>
@@ -221,7 +221,7 @@ to upgrade your product.</source>
     <message>
         <source>The tool has stopped. Close it and start it again to go on.</source>
         <comment>notice_stopped</comment>
-        <translation>ツールは停止しました。閉じてから起動し直してください。</translation>
+        <translation>ツールは停止しました。続行するには、ツールを閉じてから起動し直してください。</translation>
     </message>
     <message>
         <source>The unit was changed before writing started; nothing was written.</source>
@@ -231,12 +231,12 @@ to upgrade your product.</source>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>dfu-util を実行不可 (%1)。TMPDIR を実行可能な場所にして再起動してください。</translation>
+        <translation>ツールが dfu-util を実行できないため (%1)、ストロボにアクセスできません。TMPDIR をプログラムの実行が許可されたディレクトリに設定してから、ツールを起動し直してください。</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>
         <comment>notice_noUnitNothingWritten</comment>
-        <translation>ストロボ未接続のため、何も書き込んでいません。手順 1～3 で接続してください。</translation>
+        <translation>ストロボが接続されていないため、何も書き込んでいません。アップデート モードで接続してください (手順 1～3)。</translation>
     </message>
     <message>
         <source>Stop writing the firmware? The unit will then need the upgrade again.</source>

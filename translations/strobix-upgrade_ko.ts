@@ -111,7 +111,7 @@
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>아래 단계에 따라
-제품을 업그레이드하세요.</translation>
+플래시를 업그레이드하세요.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -136,7 +136,7 @@ to upgrade your product.</source>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. 여기를 클릭하여 시작</translation>
+        <translation>4. 여기를 클릭하여 업그레이드 시작</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -171,47 +171,47 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>플래시를 열 권한이 없습니다. udev 규칙을 설치하고(README 참조) 다시 연결하세요.</translation>
+        <translation>업그레이드 모드의 플래시가 연결되어 있지만, 이 컴퓨터에서는 도구에 플래시를 열 권한이 없습니다. udev 규칙을 설치한 후(README 참조) 플래시를 다시 연결하세요.</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>
         <comment>notice_twoUnits</comment>
-        <translation>업그레이드 모드의 플래시가 여러 대입니다. 한 대만 연결하세요.</translation>
+        <translation>업그레이드 모드의 플래시가 여러 대 연결되어 있습니다. 한 대만 연결하세요.</translation>
     </message>
     <message>
         <source>A unit was found but could not be read (%1). Disconnect it and start again from step 1.</source>
         <comment>notice_unreadable</comment>
-        <translation>플래시를 읽을 수 없습니다(%1). 1단계부터 다시 시작하세요.</translation>
+        <translation>플래시를 찾았지만 읽지 못했습니다(%1). 플래시를 분리한 후 1단계부터 다시 시작하세요.</translation>
     </message>
     <message>
         <source>This unit is not a %1, so this tool cannot upgrade it.</source>
         <comment>notice_otherProduct</comment>
-        <translation>이 플래시는 %1 제품이 아니므로 업그레이드할 수 없습니다.</translation>
+        <translation>이 플래시는 %1 제품이 아니므로 이 도구로 업그레이드할 수 없습니다.</translation>
     </message>
     <message>
         <source>This unit&apos;s product record is blank, so this tool cannot upgrade it.</source>
         <comment>notice_blankRecord</comment>
-        <translation>이 플래시는 제품 레코드가 비어 있어 업그레이드할 수 없습니다.</translation>
+        <translation>이 플래시는 제품 레코드가 비어 있어 이 도구로 업그레이드할 수 없습니다.</translation>
     </message>
     <message>
         <source>The upgrade did not complete (%1). Click the button to try again.</source>
         <comment>notice_downloadFailed</comment>
-        <translation>업그레이드 실패(%1). 버튼을 클릭해 다시 시도하세요.</translation>
+        <translation>업그레이드가 완료되지 않았습니다(%1). 버튼을 클릭해 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
         <comment>notice_reconnect</comment>
-        <translation>펌웨어를 썼습니다. 확인하도록 플래시를 다시 업그레이드 모드로 두세요(1~3단계).</translation>
+        <translation>펌웨어를 썼습니다. 도구가 확인할 수 있도록 플래시를 다시 업그레이드 모드로 전환하세요(1~3단계).</translation>
     </message>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>읽은 펌웨어가 제공된 펌웨어와 다릅니다. 버튼을 클릭해 다시 업그레이드하세요.</translation>
+        <translation>플래시에서 다시 읽은 펌웨어가 도구에 내장된 펌웨어와 다릅니다. 버튼을 클릭해 다시 업그레이드하세요.</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>
         <comment>notice_notChecked</comment>
-        <translation>확인용 펌웨어를 읽지 못했습니다. 플래시를 다시 업그레이드 모드로 두세요(1~3단계).</translation>
+        <translation>펌웨어를 다시 읽어 확인하지 못했습니다. 플래시를 다시 업그레이드 모드로 전환하세요(1~3단계).</translation>
     </message>
     <message>
         <source>The unit has not answered for 30 seconds. Disconnect it, then start again from step 1.</source>
@@ -231,7 +231,7 @@ to upgrade your product.</source>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>dfu-util을 실행할 수 없습니다(%1). TMPDIR을 실행 가능한 디렉터리로 설정하고 다시 시작하세요.</translation>
+        <translation>도구가 dfu-util을 실행할 수 없어(%1) 플래시에 접근할 수 없습니다. TMPDIR을 프로그램 실행이 허용된 디렉터리로 설정한 후 도구를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Strobix-firmware-update: logboek</translation>
+        <translation>Strobix-firmware-updateprogramma: logboek</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,7 +44,7 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Strobix-firmware-update</translation>
+        <translation>Strobix-firmware-updateprogramma</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>Volg de stappen hieronder
-om uw product bij te werken.</translation>
+om uw flitser bij te werken.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -124,9 +124,9 @@ om uw product bij te werken.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Rechterknop onder het
-    display ingedrukt houden
-    en 1 seconde op de
+        <translation>2. Meest rechtse knop onder
+    het display ingedrukt
+    houden en 1 seconde op de
     TEST-knop drukken</translation>
     </message>
     <message>
@@ -137,7 +137,7 @@ om uw product bij te werken.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Klik hier om te beginnen</translation>
+        <translation>4. Klik hier om bij te werken</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>

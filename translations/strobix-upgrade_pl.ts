@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Aktualizacja Strobix: dziennik</translation>
+        <translation>Program do aktualizacji firmware’u Strobix: dziennik</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,18 +44,18 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Aktualizacja firmware’u Strobix</translation>
+        <translation>Program do aktualizacji firmware’u Strobix</translation>
     </message>
 </context>
 <context>
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Aktualizacja: kasowanie %1%</translation>
+        <translation>Aktualizacja firmware’u: kasowanie %1%</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Aktualizacja: zapis %1%</translation>
+        <translation>Aktualizacja firmware’u: zapis %1%</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Aktualizacja: lampa nie odpowiada</translation>
+        <translation>Aktualizacja firmware’u: lampa nie odpowiada</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Aktualizacja: przerwano</translation>
+        <translation>Aktualizacja firmware’u: przerwano</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,13 +104,13 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmware:</translation>
+        <translation>Wersja firmware’u:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
-        <translation>Aby zaktualizować produkt,
+        <translation>Aby zaktualizować lampę,
 wykonaj poniższe kroki.</translation>
     </message>
     <message>
@@ -124,10 +124,10 @@ wykonaj poniższe kroki.</translation>
     pushing the TEST button
     for 1 second</source>
         <comment>7b</comment>
-        <translation>2. Trzymając prawy przycisk
-    pod wyświetlaczem,
-    naciśnij na 1 sekundę
-    przycisk TEST</translation>
+        <translation>2. Przytrzymaj skrajny prawy
+    przycisk pod wyświetlaczem
+    i jednocześnie naciśnij
+    na 1 sekundę przycisk TEST</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
@@ -137,7 +137,7 @@ wykonaj poniższe kroki.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Kliknij tutaj, aby zacząć</translation>
+        <translation>4. Kliknij tu, aby zaktualizować</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Atualizador Strobix: registro</translation>
+        <translation>Atualizador de firmware Strobix: registro</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -51,11 +51,11 @@
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Atualizando: apagando %1%</translation>
+        <translation>Atualizando firmware: apagando %1%</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Atualizando: gravando %1%</translation>
+        <translation>Atualizando firmware: gravando %1%</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Atualizando: o flash não responde</translation>
+        <translation>Atualizando firmware: o flash não responde</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Atualizando: interrompido</translation>
+        <translation>Atualizando firmware: interrompido</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -104,14 +104,14 @@
     <message>
         <source>Firmware version:</source>
         <comment>4</comment>
-        <translation>Firmware:</translation>
+        <translation>Versão de firmware:</translation>
     </message>
     <message>
         <source>Follow the steps below
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>Siga as etapas abaixo para
-atualizar seu produto.</translation>
+atualizar seu flash.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -125,9 +125,9 @@ atualizar seu produto.</translation>
     for 1 second</source>
         <comment>7b</comment>
         <translation>2. Mantenha pressionado o
-    botão direito sob a tela
-    e aperte o botão TEST
-    por 1 segundo</translation>
+    botão mais à direita sob
+    a tela enquanto aperta o
+    botão TEST por 1 segundo</translation>
     </message>
     <message>
         <source>3. Connect USB cable</source>
@@ -137,7 +137,7 @@ atualizar seu produto.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Clique aqui para começar</translation>
+        <translation>4. Clique aqui para atualizar</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -152,7 +152,7 @@ atualizar seu produto.</translation>
     <message>
         <source>Connected to an %1 with firmware version %2</source>
         <comment>status_devRev</comment>
-        <translation>Conectado a um %1 com firmware versão %2</translation>
+        <translation>Conectado a um %1 com versão de firmware %2</translation>
     </message>
     <message>
         <source>Connected to an %1 with unknown firmware version.</source>
@@ -232,7 +232,7 @@ atualizar seu produto.</translation>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>Não é possível executar o dfu-util (%1), por isso a ferramenta não acessa nenhum flash. Defina TMPDIR como uma pasta que permita executar programas e reabra a ferramenta.</translation>
+        <translation>A ferramenta não pode executar o dfu-util (%1), por isso não pode acessar nenhum flash. Defina TMPDIR como uma pasta que permita executar programas e reabra a ferramenta.</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Strobix Firmware Upgrade Tool: log</source>
-        <translation>Strobix firmwareuppdatering: logg</translation>
+        <translation>Strobix verktyg för firmwareuppdatering: logg</translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -44,18 +44,18 @@
     <name>MainWindow</name>
     <message>
         <source>Strobix Firmware Upgrade Tool</source>
-        <translation>Strobix firmwareuppdatering</translation>
+        <translation>Strobix verktyg för firmwareuppdatering</translation>
     </message>
 </context>
 <context>
     <name>ProgressView</name>
     <message>
         <source>Upgrading firmware: erasing %1%</source>
-        <translation>Uppdaterar: raderar %1 %</translation>
+        <translation>Uppdaterar firmware: raderar %1 %</translation>
     </message>
     <message>
         <source>Upgrading firmware: writing %1%</source>
-        <translation>Uppdaterar: skriver %1 %</translation>
+        <translation>Uppdaterar firmware: skriver %1 %</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying %1%</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Upgrading firmware: no answer from the unit</source>
-        <translation>Uppdaterar: blixten svarar inte</translation>
+        <translation>Uppdaterar firmware: blixten svarar inte</translation>
     </message>
     <message>
         <source>Uploading &amp; verifying: stopped</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Upgrading firmware: stopped</source>
-        <translation>Uppdaterar: stoppad</translation>
+        <translation>Uppdaterar firmware: stoppad</translation>
     </message>
     <message>
         <source>Upgrading firmware</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>FW differs</source>
-        <translation>Firmware skiljer sig</translation>
+        <translation>Firmwaren skiljer sig</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>Följ stegen nedan för att
-uppdatera din produkt.</translation>
+uppdatera din blixt.</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -137,7 +137,7 @@ uppdatera din produkt.</translation>
     <message>
         <source>4. Click here to start upgrade</source>
         <comment>8b2</comment>
-        <translation>4. Klicka här för att börja</translation>
+        <translation>4. Klicka här för att uppdatera</translation>
     </message>
     <message>
         <source>The USB cable must have a &apos;Micro B&apos; plug and a &apos;Type A&apos; plug.</source>
@@ -202,7 +202,7 @@ uppdatera din produkt.</translation>
     <message>
         <source>Firmware written. Put the unit into upgrade mode again (steps 1 to 3) so that the tool can check it.</source>
         <comment>notice_reconnect</comment>
-        <translation>Firmware skriven. Sätt blixten i uppdateringsläge igen (steg 1–3) så att verktyget kan kontrollera den.</translation>
+        <translation>Firmwaren har skrivits. Sätt blixten i uppdateringsläge igen (steg 1–3) så att verktyget kan kontrollera den.</translation>
     </message>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
@@ -212,7 +212,7 @@ uppdatera din produkt.</translation>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>
         <comment>notice_notChecked</comment>
-        <translation>Firmware kunde inte läsas tillbaka för kontroll. Sätt blixten i uppdateringsläge igen (steg 1–3).</translation>
+        <translation>Firmwaren kunde inte läsas tillbaka för kontroll. Sätt blixten i uppdateringsläge igen (steg 1–3).</translation>
     </message>
     <message>
         <source>The unit has not answered for 30 seconds. Disconnect it, then start again from step 1.</source>
@@ -242,7 +242,7 @@ uppdatera din produkt.</translation>
     <message>
         <source>Stop writing the firmware? The unit will then need the upgrade again.</source>
         <comment>stop_question</comment>
-        <translation>Avbryta skrivningen av firmware? Blixten behöver då uppdateras igen.</translation>
+        <translation>Avbryta skrivningen av firmwaren? Blixten behöver då uppdateras igen.</translation>
     </message>
     <message>
         <source>Go on writing</source>

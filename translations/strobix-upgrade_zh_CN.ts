@@ -111,7 +111,7 @@
 to upgrade your product.</source>
         <comment>5</comment>
         <translation>请按以下步骤
-升级您的产品。</translation>
+升级您的闪光灯。</translation>
     </message>
     <message>
         <source>1. Turn off the device</source>
@@ -171,17 +171,17 @@ to upgrade your product.</source>
     <message>
         <source>A unit in upgrade mode is connected, but this computer does not let the tool open it. Install the udev rule (see the README), then reconnect the unit.</source>
         <comment>notice_noAccess</comment>
-        <translation>无权打开闪光灯。请安装 udev 规则（见 README）后重新连接。</translation>
+        <translation>已连接一台处于升级模式的闪光灯，但此计算机不允许本工具访问它。请安装 udev 规则（见 README），然后重新连接闪光灯。</translation>
     </message>
     <message>
         <source>More than one unit is connected in upgrade mode. Connect only one.</source>
         <comment>notice_twoUnits</comment>
-        <translation>有多台闪光灯处于升级模式。请只连接一台。</translation>
+        <translation>已连接多台处于升级模式的闪光灯。请只连接一台。</translation>
     </message>
     <message>
         <source>A unit was found but could not be read (%1). Disconnect it and start again from step 1.</source>
         <comment>notice_unreadable</comment>
-        <translation>无法读取闪光灯（%1）。请断开后从第 1 步重新开始。</translation>
+        <translation>找到了一台闪光灯，但无法读取（%1）。请断开连接，然后从第 1 步重新开始。</translation>
     </message>
     <message>
         <source>This unit is not a %1, so this tool cannot upgrade it.</source>
@@ -206,7 +206,7 @@ to upgrade your product.</source>
     <message>
         <source>The firmware read back from the unit differs from the carried one. Click the button to upgrade again.</source>
         <comment>notice_differs</comment>
-        <translation>从闪光灯读回的固件与随附的固件不一致。请点击按钮重新升级。</translation>
+        <translation>从闪光灯读回的固件与本工具自带的固件不一致。请点击按钮重新升级。</translation>
     </message>
     <message>
         <source>The firmware could not be read back to check it. Put the unit into upgrade mode again (steps 1 to 3).</source>
@@ -231,12 +231,12 @@ to upgrade your product.</source>
     <message>
         <source>The tool cannot run dfu-util (%1), so it cannot reach a unit. Set TMPDIR to a directory that allows running programs, then start the tool again.</source>
         <comment>notice_noTool</comment>
-        <translation>无法运行 dfu-util（%1）。请将 TMPDIR 设为可运行程序的目录，然后重启。</translation>
+        <translation>本工具无法运行 dfu-util（%1），因此无法访问闪光灯。请将 TMPDIR 设为允许运行程序的目录，然后重新启动本工具。</translation>
     </message>
     <message>
         <source>No unit is attached, so nothing has been written. Connect the unit in upgrade mode (steps 1 to 3).</source>
         <comment>notice_noUnitNothingWritten</comment>
-        <translation>未连接闪光灯，未写入任何内容。请以升级模式连接闪光灯（第 1 至 3 步）。</translation>
+        <translation>未连接闪光灯，因此未写入任何内容。请以升级模式连接闪光灯（第 1 至 3 步）。</translation>
     </message>
     <message>
         <source>Stop writing the firmware? The unit will then need the upgrade again.</source>

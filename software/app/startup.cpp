@@ -16,6 +16,7 @@
 #include "gui/fonts.h"
 #include "gui/language.h"
 #include "gui/main_window_factory.h"
+#include "gui/reading_direction.h"
 #include "gui/window_placement.h"
 #include "simulation/simulator.h"
 
@@ -51,6 +52,7 @@ QString set_up_language()
     const QString chosen = language::choose(wanted, language::carried());
     language::install(chosen);
     support::set_fallback_font(QLocale());
+    reading_direction::follow(QLocale());
     return chosen;
 }
 

@@ -13,15 +13,22 @@ const QString bold_font_path = QStringLiteral(":resources/StrobixSans-Bold.otf")
 
 constexpr int default_point_size = 11;
 
-// Debian's fonts-noto-cjk; without it, fontconfig's own choice draws the characters.
-QString cjk_family(const QLocale& locale)
+// The face that draws the language's script as that language writes it: Debian's
+// fonts-noto-cjk for Chinese characters, kana and hangul (the same character differs
+// between Japan and China), fonts-noto-ui-core for Arabic, Thai and Devanagari (its UI
+// cuts keep lines as tall as the window's places allow), fonts-noto-core for Hebrew.
+// Without them, fontconfig's own choice draws the characters.
+QString script_family(const QLocale& locale)
 {
-    switch (locale.language()) {
-    case QLocale::Japanese: return QStringLiteral("Noto Sans CJK JP");
-    case QLocale::Korean: return QStringLiteral("Noto Sans CJK KR");
-    case QLocale::Chinese:
-        return locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("Noto Sans CJK TC")
-                                                                : QStringLiteral("Noto Sans CJK SC");
+    switch (locale.script()) {
+    case QLocale::JapaneseScript: return QStringLiteral("Noto Sans CJK JP");
+    case QLocale::KoreanScript: return QStringLiteral("Noto Sans CJK KR");
+    case QLocale::TraditionalHanScript: return QStringLiteral("Noto Sans CJK TC");
+    case QLocale::SimplifiedHanScript: return QStringLiteral("Noto Sans CJK SC");
+    case QLocale::ArabicScript: return QStringLiteral("Noto Sans Arabic UI");
+    case QLocale::HebrewScript: return QStringLiteral("Noto Sans Hebrew");
+    case QLocale::ThaiScript: return QStringLiteral("Noto Sans Thai UI");
+    case QLocale::DevanagariScript: return QStringLiteral("Noto Sans Devanagari UI");
     default: return QString();
     }
 }
@@ -65,7 +72,7 @@ void set_fallback_font(const QLocale& locale)
 {
     QFont font = QApplication::font();
     QStringList families{font.family()};
-    const QString fallback = cjk_family(locale);
+    const QString fallback = script_family(locale);
     if (!fallback.isEmpty()) {
         families << fallback;
         qInfo() << "Fallback font:" << fallback;

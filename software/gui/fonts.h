@@ -23,10 +23,9 @@ void set_default_font(const QString& family);
 // Registers one font file; returns its family, or an empty text if it could not be used.
 QString load_font(const QString& path);
 
-// The Strobix face has Latin letters only. For the languages written in Chinese characters,
-// kana or hangul, the application font names the face that draws them as that language
-// writes them (the same character differs between Japan and China); the Strobix face keeps
-// drawing the Latin letters, digits and names in between.
+// The Strobix face draws Latin, Greek and Cyrillic letters. For the languages of other
+// scripts, the application font names the face that draws them as that language writes
+// them; the Strobix face keeps drawing the Latin letters, digits and names in between.
 void set_fallback_font(const QLocale& locale);
 
 }  // namespace support

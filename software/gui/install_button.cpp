@@ -1,5 +1,7 @@
 #include "gui/install_button.h"
 
+#include "gui/fitting.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 
@@ -24,4 +26,22 @@ void InstallButton::keyPressEvent(QKeyEvent* event)
     if (!event->isAutoRepeat())
         animateClick();
     event->accept();
+}
+
+void InstallButton::fitCaption(double smallest)
+{
+    const auto caption_fits = [this] {
+        const QSize caption = sizeHint();
+        return caption.width() <= width() && caption.height() <= height();
+    };
+    // Most captions fit as they are, in the window's font.
+    if (caption_fits())
+        return;
+    QFont font = parentWidget()->font();
+    const auto fits = [this, &font, &caption_fits](double points) {
+        font.setPointSizeF(points);
+        setFont(font);
+        return caption_fits();
+    };
+    fits(fitting::largest_fitting(font.pointSizeF(), smallest, 0.5, fits));
 }

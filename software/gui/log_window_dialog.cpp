@@ -43,6 +43,9 @@ LogWindowDialog::LogWindowDialog(QWidget* parent)
     setWindowTitle(tr("Strobix Firmware Upgrade Tool: log"));
     setAccessibleName(windowTitle());
     browser->setAccessibleName(tr("Log messages"));
+    // The log is English in every language, so it reads left to right even in a window
+    // that reads right to left.
+    browser->setLayoutDirection(Qt::LeftToRight);
 
     resize(600, 400);
 }

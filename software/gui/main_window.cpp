@@ -2,7 +2,9 @@
 
 #include "files/support_misc.h"
 #include "gui/announcer.h"
+#include "gui/fitting.h"
 #include "gui/install_button.h"
+#include "gui/notice_label.h"
 #include "gui/progress_bar.h"
 #include "gui/question_dialog.h"
 #include "gui/settings.h"
@@ -93,11 +95,11 @@ void MainWindow::setupGeometry()
                                              screen->availableGeometry()));
     }
 
-    const QRect rect(int(install_rect.x() * scale), int(install_rect.y() * scale), int(install_rect.width() * scale),
-                     int(install_rect.height() * scale));
+    const QRect rect = window_placement::scaled(install_rect, scale);
     if (installButton) {
         installButton->setGeometry(rect);
         installButton->setStyleSheet(install_button_style_sheet(scale));
+        installButton->fitCaption(fitting::readable_point_size * fontFactor);
     }
     if (progressBar) {
         progressBar->setGeometry(rect);
@@ -169,8 +171,9 @@ void MainWindow::showNotice(const QString& text)
         return;
     }
     // dfu-util's words may hold characters that mean something in rich text.
-    status_message::set_text(noticeLabel,
-                             fittedText(guiSettings->gui.text(QStringLiteral("notice"))).arg(text.toHtmlEscaped()));
+    status_message::set_text(
+        noticeLabel,
+        noticeLabel->placeFor(fittedText(guiSettings->gui.text(QStringLiteral("notice"))), text.toHtmlEscaped()));
     noticeLabel->show();
     announcer->tell(Announcer::Part::notice, status_message::plain_text(noticeLabel));
     describe();
@@ -198,9 +201,12 @@ void MainWindow::describe()
     for (QLabel* label : findChildren<QLabel*>())
         if (label->window() == this && label->isVisibleTo(this) && !status_message::plain_text(label).isEmpty())
             shown << label;
-    // In reading order: top to bottom, then left to right.
-    std::stable_sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    // In reading order: top to bottom, then in the direction the language reads.
+    const bool right_to_left = isRightToLeft();
+    std::stable_sort(shown.begin(), shown.end(), [right_to_left](const QLabel* a, const QLabel* b) {
+        if (a->y() != b->y())
+            return a->y() < b->y();
+        return right_to_left ? a->geometry().right() > b->geometry().right() : a->x() < b->x();
     });
     QStringList words;
     for (const QLabel* label : shown)

@@ -7,6 +7,7 @@
 
 class Announcer;
 class InstallButton;
+class NoticeLabel;
 class ProgressBar;
 class QLabel;
 class QMessageBox;
@@ -36,7 +37,7 @@ public:
     InstallButton* installButton = nullptr;
     ProgressBar* progressBar = nullptr;
     // The notice line; null when the settings place none.
-    QLabel* noticeLabel = nullptr;
+    NoticeLabel* noticeLabel = nullptr;
     // What a screen reader says of the window's changes without moving the keyboard.
     Announcer* announcer;
 

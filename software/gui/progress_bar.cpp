@@ -39,13 +39,35 @@ QProgressBar:focus {
 
 // Room the bar's border and rounded corners leave for its text.
 constexpr int text_margin_px = 16;
+constexpr int border_px = 2;
+// A person reads 8 points without effort; 7 is the last resort of words too long for two
+// lines.
+constexpr int readable_point_size = 8;
 constexpr int smallest_point_size = 7;
 
+// Two lines, broken after the name of the run where the words give one ("Upgrading
+// firmware: writing"), else at the space nearest their middle.
+QStringList split_in_two(const QString& text)
+{
+    const int colon = text.indexOf(QStringLiteral(": "));
+    int at = colon >= 0 ? colon + 1 : -1;
+    if (at < 0)
+        for (int i = 0; i < text.size(); ++i)
+            if (text[i] == QLatin1Char(' ')
+                && (at < 0 || std::abs(i - text.size() / 2) < std::abs(at - text.size() / 2)))
+                at = i;
+    if (at < 0)
+        return {text};
+    return {text.left(at).trimmed(), text.mid(at).trimmed()};
+}
+
 // The words without the figure at their end: a screen reader says the figure from the
-// bar's value, and would otherwise say it twice.
+// bar's value, and would otherwise say it twice. The figure as the language writes it:
+// "73 %", "%73" in Turkish, Arabic-Indic or Persian digits with the Arabic percent sign.
 QString words_of(const QString& text)
 {
-    static const QRegularExpression figure_RE(QStringLiteral("\\s*\\d+\\s*%$"));
+    static const QRegularExpression figure_RE(QStringLiteral("\\s*(\\d+\\s*[%\\x{066A}]|%\\d+)$"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
     return QString(text).remove(figure_RE);
 }
 
@@ -160,23 +182,40 @@ void ProgressBar::followProgress(QString format, int value)
     setValue(value);
 }
 
-QFont ProgressBar::textFont() const
+ProgressBar::DrawnText ProgressBar::drawnText() const
 {
-    QFont fitted = font();
     const QString shown = text();
     const int room = width() - text_margin_px;
-    while (fitted.pointSize() > smallest_point_size && QFontMetrics(fitted).horizontalAdvance(shown) > room)
+    const auto fits = [this, room](const QStringList& lines, const QFont& font) {
+        const QFontMetrics metrics(font);
+        return int(lines.size()) * metrics.lineSpacing() <= height() - 2 * border_px
+               && std::all_of(lines.begin(), lines.end(), [&metrics, room](const QString& line) {
+                      return metrics.horizontalAdvance(line) <= room;
+                  });
+    };
+    const QStringList one_line{shown};
+    QFont fitted = font();
+    for (const QStringList& lines : {one_line, split_in_two(shown)})
+        for (int size = font().pointSize(); size >= readable_point_size; --size) {
+            fitted.setPointSize(size);
+            if (fits(lines, fitted))
+                return {lines.join(QLatin1Char('\n')), fitted};
+        }
+    // Words too long even for two readable lines.
+    fitted.setPointSize(font().pointSize());
+    while (fitted.pointSize() > smallest_point_size && !fits(one_line, fitted))
         fitted.setPointSize(fitted.pointSize() - 1);
-    return fitted;
+    return {shown, fitted};
 }
 
 void ProgressBar::paintEvent(QPaintEvent*)
 {
     QStyleOptionProgressBar option;
     initStyleOption(&option);
-    const QFont fitted = textFont();
+    const DrawnText drawn = drawnText();
+    option.text = drawn.lines;
     QStylePainter painter(this);
-    painter.setFont(fitted);
-    option.fontMetrics = QFontMetrics(fitted);
+    painter.setFont(drawn.font);
+    option.fontMetrics = QFontMetrics(drawn.font);
     painter.drawControl(QStyle::CE_ProgressBar, option);
 }

@@ -20,9 +20,14 @@ public:
     // as the bar's name, and the figure as its value.
     void setFormat(const QString& format);
 
-    // The font the bar draws its text in: its own, or a smaller one where the text would
-    // not fit the bar otherwise.
-    QFont textFont() const;
+    // The bar's text as it draws it: in its own font where the words fit one line; else
+    // on two lines, at a size a person reads without effort; only where neither fits, on
+    // one line in a smaller font still.
+    struct DrawnText {
+        QString lines;
+        QFont font;
+    };
+    DrawnText drawnText() const;
 
     // The wiring stops it when the outcome of an upgrade arrives.
     QTimer* timer;

@@ -27,6 +27,10 @@ LabelData LabelData_factory(const QJsonObject& object)
         label.id = object.value(QLatin1String("id")).toString();
     if (object.contains(QLatin1String("position")))
         label.position = read_point(object.value(QLatin1String("position")).toObject(), label.position);
+    if (object.contains(QLatin1String("right_edge")))
+        label.right_edge = object.value(QLatin1String("right_edge")).toInt();
+    if (object.contains(QLatin1String("bottom_edge")))
+        label.bottom_edge = object.value(QLatin1String("bottom_edge")).toInt();
     if (object.contains(QLatin1String("size")))
         label.size = object.value(QLatin1String("size")).toInt();
     if (object.contains(QLatin1String("font")))

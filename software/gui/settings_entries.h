@@ -13,6 +13,12 @@ namespace Settings {
 struct LabelData {
     QString id;
     QPoint position{-1, -1};
+    // Where the label's place ends on the right, for a language read from right to left,
+    // which ends its lines there; 0 where the place mirrors the position's margin from the
+    // left edge of the window.
+    int right_edge = 0;
+    // Where the place ends below; 0 where the label's words are not fitted to it.
+    int bottom_edge = 0;
     int size = -1;
     QString font;
     QString text;

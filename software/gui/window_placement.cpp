@@ -45,6 +45,12 @@ QRect placed(QSize size, int offset, QRect screen, QRect available)
     return window;
 }
 
+QRect scaled(QRect design, double scale)
+{
+    return QRect(int(design.x() * scale), int(design.y() * scale), int(design.width() * scale),
+                 int(design.height() * scale));
+}
+
 QString scaled_font_sizes(const QString& text, double factor)
 {
     if (factor == 1.0)

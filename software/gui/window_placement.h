@@ -34,6 +34,9 @@ double fitting_scale(double resolution_scale, QRect available);
 // moved up and left (never right or down) just enough to lie inside `available`.
 QRect placed(QSize size, int offset, QRect screen, QRect available);
 
+// A rectangle of design pixels in the window's pixels at `scale`.
+QRect scaled(QRect design, double scale);
+
 // `text` with every font size given in points ("font-size:20pt") made `factor` times as
 // large: the words of a window scaled down to fit keep their place on its picture.
 QString scaled_font_sizes(const QString& text, double factor);

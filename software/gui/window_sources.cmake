@@ -17,6 +17,9 @@ target_sources(strobix_gui PRIVATE
 # The window's words in the user's language.
 target_sources(strobix_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading_direction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_height.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fitting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp
 )

@@ -393,6 +393,16 @@ private slots:
                                                                "hear Firmware geschrieben.",
                                                                "hear Fertig. USB-Kabel abziehen."}
             << placeholders + QStringList{offered, "Done. Disconnect USB cable.", "Upgrading firmware"};
+        // Right to left, Arabic here: the window reads the other way, and Orca hears the
+        // same upgrade in its words, never the English ones.
+        QTest::newRow("in Arabic, the upgrade to its verdict")
+            << "default --language ar" << false << QStringList{"hear أداة Strobix لترقية البرنامج الثابت",
+                                                               "hear ٤. انقر هنا لبدء الترقية",
+                                                               "press Return",
+                                                               "hear جارٍ ترقية البرنامج الثابت",
+                                                               "hear تمت كتابة البرنامج الثابت.",
+                                                               "hear تم. افصل كبل USB."}
+            << placeholders + QStringList{offered, "Done. Disconnect USB cable.", "Upgrading firmware"};
         QTest::newRow("Return as soon as the upgrade is offered")
             << "no_unit" << true
             << QStringList{"unit default", "hear " + offered, "press Return", "hear Upgrading firmware", "hear percent"}

@@ -58,7 +58,7 @@ private slots:
                            << "en";
         QTest::newRow("English") << none << QString() << QString() << QString() << "en_GB.UTF-8"
                                  << "en";
-        QTest::newRow("not carried") << none << QString() << QString() << QString() << "fi_FI.UTF-8"
+        QTest::newRow("not carried") << none << QString() << QString() << QString() << "is_IS.UTF-8"
                                      << "en";
         QTest::newRow("--language") << QStringList{"--language", "sv"} << QString() << QString() << QString()
                                     << "de_DE.UTF-8"

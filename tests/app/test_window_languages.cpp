@@ -6,12 +6,16 @@
 
 #include "app/notice_board.h"
 #include "app/progress_view.h"
+#include "gui/circle.h"
 #include "gui/fonts.h"
+#include "gui/ink.h"
 #include "gui/install_button.h"
 #include "gui/language.h"
 #include "gui/main_window.h"
 #include "gui/main_window_factory.h"
+#include "gui/notice_label.h"
 #include "gui/progress_bar.h"
+#include "gui/reading_direction.h"
 #include "gui/settings.h"
 #include "gui/shown_text.h"
 
@@ -35,7 +39,9 @@ const QMap<QString, QRect> places{
     // Title and version share a band; the notice's first line begins in the descent of
     // their second, lower where a line of Chinese characters, kana or hangul stands above.
     {"2", QRect(QPoint(37, 32), QPoint(627, 105))},
-    {"4", QRect(QPoint(400, 32), QPoint(627, 105))},
+    // The version's words end at the window's margin; longer ones reach towards the
+    // title's, which keep their distance (labels_fit).
+    {"4", QRect(QPoint(37, 32), QPoint(627, 105))},
     // Between the title and the top of the unit: two lines of Latin letters, one of
     // Chinese characters, kana or hangul below their taller title. The ink of the words
     // stays clear of both (notices_fit).
@@ -47,6 +53,10 @@ const QMap<QString, QRect> places{
     {"sim_mode", QRect(QPoint(480, 407), QPoint(655, 460))},
     {"status_noDev", QRect(QPoint(37, 467), QPoint(627, 516))},
 };
+
+// The texts whose lines a reader from right to left finds ending at the right edge of
+// their place: against the unit's picture, the install button and the window's margin.
+const QStringList right_aligned{"2", "5", "7a", "7b", "9", "status_noDev"};
 
 // Where the unit's picture begins below the notice line: the top edge of its head.
 constexpr int unit_top = 129;
@@ -96,7 +106,7 @@ QRect drawn(const QLabel* label)
 {
     const QSize words =
         label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
-    const QRect inside = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), words, label->rect());
+    const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), words, label->rect());
     return QRect(label->mapTo(label->window(), inside.topLeft()), inside.size());
 }
 
@@ -110,40 +120,19 @@ QList<QGlyphRun> glyph_runs(const QTextBlock& block)
     return runs;
 }
 
-// Where a label puts the ink of its words in the window, line by line: its glyphs'
-// outlines, not the lines' boxes, which include the faces' room above and below.
-QList<QRectF> ink_lines(const QLabel* label)
+// Where a label puts the ink of its words in the window, line by line.
+QList<QRectF> ink_in_window(const QLabel* label)
 {
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setDefaultFont(label->font());
-    if (Qt::mightBeRichText(label->text()))
-        document.setHtml(label->text());
-    else
-        document.setPlainText(label->text());
-    if (label->wordWrap())
-        document.setTextWidth(label->width());
     QList<QRectF> lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        glyph_runs(block);
-        for (int l = 0; l < block.layout()->lineCount(); ++l) {
-            QRectF line;
-            for (const QGlyphRun& run : block.layout()->lineAt(l).glyphRuns())
-                for (int i = 0; i < run.glyphIndexes().size(); ++i)
-                    line |= run.rawFont()
-                                .boundingRect(run.glyphIndexes()[i])
-                                .translated(run.positions()[i] + block.layout()->position());
-            if (!line.isEmpty())
-                lines << line.translated(drawn(label).topLeft());
-        }
-    }
+    for (const QRectF& line : ink_lines(label->text(), label->font(), label->wordWrap() ? label->width() : 0))
+        lines << line.translated(drawn(label).topLeft());
     return lines;
 }
 
 QRectF ink(const QLabel* label)
 {
     QRectF all;
-    for (const QRectF& line : ink_lines(label))
+    for (const QRectF& line : ink_in_window(label))
         all |= line;
     return all;
 }
@@ -179,6 +168,7 @@ class TestWindowLanguages : public QObject {
         window.reset();
         language::install(name);
         support::set_fallback_font(QLocale());
+        reading_direction::follow(QLocale());
         window.reset(MainWindow_factory(&settings, nullptr, true));
     }
     QLabel* label(const QString& id) const { return window->findChild<QLabel*>(id, Qt::FindDirectChildrenOnly); }
@@ -194,16 +184,28 @@ class TestWindowLanguages : public QObject {
                                  .arg(words.y())
                                  .arg(words.width())
                                  .arg(words.height());
-        QVERIFY2(scaled(places.value(id), window->scale).contains(words), qPrintable(what + ": outside its place"));
-        // The place of the last step's lines reaches down beside the install button.
-        for (const QRectF& line : ink_lines(shown))
+        const QRect room = scaled(places.value(id), window->scale);
+        QVERIFY2(room.contains(words), qPrintable(what + ": outside its place"));
+        if (shown->isRightToLeft() && right_aligned.contains(id))
+            QVERIFY2(room.right() - words.right() <= 3, qPrintable(what + ": does not end at the right of its place"));
+        // The place of the last step's lines reaches down beside the install button. The
+        // label draws nothing outside itself, so ink beyond its edges is ink cut away; a
+        // glyph may overhang its advance by a pixel or two of the design, at every scale.
+        const QRect label_area(shown->mapTo(shown->window(), QPoint(0, 0)), shown->size());
+        for (const QRectF& line : ink_in_window(shown)) {
             QVERIFY2(!line.intersects(window->installButton->geometry()),
                      qPrintable(what + ": over the install button"));
+            QVERIFY2(
+                line.left() >= label_area.left() - window->scale
+                    && line.right() <= label_area.right() + 2 * window->scale,
+                qPrintable(
+                    what + QStringLiteral(": ink from %1 to %2 cut by its label").arg(line.left()).arg(line.right())));
+        }
         // A label is as wide as its words' advance; their bounding box may round up by a pixel.
         if (!shown->wordWrap())
             QVERIFY2(shown->rect()
                          .adjusted(0, 0, 1, 0)
-                         .contains(QStyle::alignedRect(Qt::LeftToRight, shown->alignment(), shown->sizeHint(),
+                         .contains(QStyle::alignedRect(shown->layoutDirection(), shown->alignment(), shown->sizeHint(),
                                                        shown->rect())),
                      qPrintable(what + ": clipped by its label"));
     }
@@ -244,7 +246,30 @@ private slots:
             expect_glyphs(shown->text(), shown->font(), Qt::mightBeRichText(shown->text()));
         }
         const int gap = qRound(16 * window->scale);
-        QVERIFY2(drawn(label("2")).right() + gap <= drawn(label("4")).left(), "title and version run together");
+        const QRect title = drawn(label("2"));
+        const QRect version = drawn(label("4"));
+        QVERIFY2(window->isRightToLeft() ? version.right() + gap <= title.left()
+                                         : title.right() + gap <= version.left(),
+                 "title and version run together");
+    }
+
+    void picture_is_never_mirrored_data() { languages_data(); }
+    // The rings mark buttons on the picture of the unit, a physical object: whichever way
+    // the language reads, step 2's button is the rightmost one, where the ring is.
+    void picture_is_never_mirrored()
+    {
+        QFETCH(QString, name);
+        const auto rings = [this] {
+            QList<QRect> found;
+            for (const Circle* circle : window->findChildren<Circle*>())
+                found << circle->geometry();
+            return found;
+        };
+        build(language::english);
+        const QList<QRect> english = rings();
+        QVERIFY(!english.isEmpty());
+        build(name);
+        QCOMPARE(rings(), english);
     }
 
     void status_texts_fit_data() { languages_data(); }
@@ -299,7 +324,7 @@ private slots:
         QList<int> english_sizes;
         for (const QString& english : bar_words()) {
             bar->setFormat(english);
-            english_sizes << bar->textFont().pointSize();
+            english_sizes << bar->drawnText().font.pointSize();
         }
         build(name);
         bar = window->progressBar;
@@ -309,13 +334,20 @@ private slots:
         for (int i = 0; i < words.size(); ++i) {
             const QString& shown = words[i];
             bar->setFormat(shown);
-            const QFont font = bar->textFont();
+            const ProgressBar::DrawnText drawn = bar->drawnText();
+            const QFont& font = drawn.font;
+            const QStringList lines = drawn.lines.split(QLatin1Char('\n'));
             // Inside the bar's border of 2 px and its rounded corners of 5 px, at every scale.
             const int room = bar->width() - 2 * 7;
+            const QFontMetrics metrics(font);
             QVERIFY2(font.pointSize() >= std::min(readable_point_size, english_sizes[i]),
                      qPrintable(QStringLiteral("\"%1\" shrinks to %2 pt").arg(shown).arg(font.pointSize())));
-            QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) <= room, qPrintable(shown + ": wider than the bar"));
-            expect_glyphs(shown, font, false);
+            QCOMPARE(lines.join(QLatin1Char(' ')), shown);
+            for (const QString& line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line + ": wider than the bar"));
+            QVERIFY2(lines.size() * metrics.lineSpacing() <= bar->height() - 2 * 2,
+                     qPrintable(drawn.lines + ": taller than the bar"));
+            expect_glyphs(drawn.lines, font, false);
         }
     }
 

@@ -249,6 +249,32 @@ private slots:
         QCOMPARE(told.at(3).at(0).toString(), QStringLiteral("FW differs"));
     }
 
+    // The figure as each language writes it comes off the name, and nothing else does.
+    void figure_as_the_language_writes_it_is_not_in_the_name_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("space before the sign") << "Aktualizace firmwaru: zápis 73 %"
+                                               << "Aktualizace firmwaru: zápis";
+        QTest::newRow("sign first (Turkish)") << "Donanım yazılımı güncellemesi: yazma %73"
+                                              << "Donanım yazılımı güncellemesi: yazma";
+        QTest::newRow("Arabic-Indic digits") << "جارٍ ترقية البرنامج الثابت: الكتابة ٧٣٪"
+                                             << "جارٍ ترقية البرنامج الثابت: الكتابة";
+        QTest::newRow("Persian digits") << "در حال ارتقای سفت‌افزار: نوشتن ۷۳٪"
+                                        << "در حال ارتقای سفت‌افزار: نوشتن";
+        QTest::newRow("no sign, no figure taken") << "Step 3 of 4"
+                                                  << "Step 3 of 4";
+    }
+    void figure_as_the_language_writes_it_is_not_in_the_name()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        ProgressBar bar(nullptr);
+        bar.show();
+        bar.followProgress(shown, 73);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Name), name);
+    }
+
     // The bar draws its words in its own colours, whatever the desktop's scheme: dark
     // on the light green and on the empty part, also under a dark palette.
     void words_keep_their_contrast_under_a_dark_palette_data()

@@ -8,6 +8,7 @@
 #include "gui/labels.h"
 #include "gui/main_window.h"
 #include "gui/main_window_factory.h"
+#include "gui/notice_label.h"
 #include "gui/progress_bar.h"
 #include "gui/settings.h"
 #include "gui/window_placement.h"

@@ -55,8 +55,9 @@ QList<Message> read_ts(const QString& path)
 QStringList placeholders(const QString& text)
 {
     QStringList found;
-    for (auto it = QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    // "%L1" is "%1" written in the language's digits.
+    for (auto it = QRegularExpression(QStringLiteral("%L?(\\d+)")).globalMatch(text); it.hasNext();)
+        found << QLatin1Char('%') + it.next().captured(1);
     found.sort();
     return found;
 }
@@ -95,8 +96,12 @@ private slots:
         QTest::newRow("German of Austria") << QStringList{"de-AT", "de"} << "de";
         QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
         QTest::newRow("Chinese, simplified") << QStringList{"zh-CN"} << "zh_CN";
-        QTest::newRow("Chinese, traditional") << QStringList{"zh-TW"} << "en";
-        QTest::newRow("first language carried") << QStringList{"nb-NO", "sv-SE", "de"} << "sv";
+        QTest::newRow("Chinese, traditional") << QStringList{"zh-TW"} << "zh_TW";
+        QTest::newRow("Chinese of Hong Kong") << QStringList{"zh-HK"} << "zh_TW";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+        QTest::newRow("Norwegian") << QStringList{"no"} << "nb";
+        QTest::newRow("Persian, right to left") << QStringList{"fa-IR"} << "fa";
+        QTest::newRow("first language carried") << QStringList{"is-IS", "sv-SE", "de"} << "sv";
         QTest::newRow("English first") << QStringList{"en-GB", "fr"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("C, then a language") << QStringList{"C", "ja"} << "ja";
@@ -114,7 +119,9 @@ private slots:
     {
         QStringList carried = language::carried();
         carried.sort();
-        QCOMPARE(carried, (QStringList{"cs", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "sv", "zh_CN"}));
+        QCOMPARE(carried, (QStringList{"ar", "cs", "da", "de", "el", "es", "fa", "fi",    "fr",   "he",
+                                       "hi", "hu", "id", "it", "ja", "ko", "nb", "nl",    "pl",   "pt_BR",
+                                       "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW"}));
     }
 
     // The tool's words, Qt's own and the default locale, which assistive technology reads.
@@ -147,7 +154,8 @@ private slots:
         QFETCH(QString, path);
         const QList<Message> messages = read_ts(path);
         QVERIFY(!messages.isEmpty());
-        static const QRegularExpression figure_RE(QStringLiteral("\\d+\\s*%$"));
+        // As the language writes a percentage: "55 %", "%55", "٥٥٪".
+        static const QRegularExpression figure_RE(QStringLiteral("(\\d+\\s*[%\\x{066A}]|%\\d+)$"));
         for (const Message& m : messages) {
             const QString what = m.context + ": " + m.source + " -> " + m.translation;
             QVERIFY2(m.finished && !m.translation.trimmed().isEmpty(), qPrintable("unfinished: " + what));
@@ -155,7 +163,7 @@ private slots:
             QVERIFY2(m.translation.contains('&') == m.source.contains('&') || m.context != "settings_GUI",
                      qPrintable("shortcut key: " + what));
             if (m.source.endsWith(QLatin1String("%1%")))
-                QVERIFY2(figure_RE.match(QString(m.translation).replace("%1", "55")).hasMatch(),
+                QVERIFY2(figure_RE.match(QString(m.translation).replace("%L1", "55").replace("%1", "55")).hasMatch(),
                          qPrintable("figure not at the end: " + what));
         }
     }
@@ -185,7 +193,7 @@ private slots:
         language::install(QStringLiteral("de"));
         QCOMPARE(Settings::shown_text(gui, "status_devConn"),
                  QStringLiteral("<span style=\"color:#000000; font-size:9pt\">\nVerbunden mit %1.</span>"));
-        QCOMPARE(Settings::shown_text(gui, "9"), QStringLiteral("3. USB anschließen"));
+        QCOMPARE(Settings::shown_text(gui, "9"), QStringLiteral("3. USB-Kabel anschließen"));
         QCOMPARE(Settings::shown_text(gui, "no such id"), QString());
     }
 

@@ -5,6 +5,7 @@
 
 #include "app/program_objects.h"
 #include "gui/install_button.h"
+#include "gui/notice_label.h"
 #include "gui/progress_bar.h"
 
 #include <QLabel>
