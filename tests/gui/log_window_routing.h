@@ -2,7 +2,7 @@
 // Sends every message of the Qt message log to one log window, as start-up's message
 // handler does when the tool runs with its log window.
 
-#include "gui/log_window.h"
+#include "gui/log/log_window.h"
 
 #include <QPointer>
 #include <QtGlobal>

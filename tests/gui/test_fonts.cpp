@@ -1,6 +1,6 @@
 // The Strobix fonts become the application's default font, once.
 
-#include "gui/fonts.h"
+#include "gui/text/fonts.h"
 #include "gui/qt_compat.h"
 #include "support/log_capture.h"
 

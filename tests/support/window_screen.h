@@ -4,9 +4,9 @@
 // bar went through.
 
 #include "app/program_objects.h"
-#include "gui/install_button.h"
-#include "gui/notice_label.h"
-#include "gui/progress_bar.h"
+#include "gui/window/install_button.h"
+#include "gui/window/notice_label.h"
+#include "gui/window/progress_bar.h"
 
 #include <QLabel>
 #include <QList>
