@@ -4,21 +4,10 @@
 // share.
 
 #include <QAccessible>
-#include <QFontDatabase>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 namespace qt_compat {
-
-// Qt 6 asks the font database through static functions, and no longer wants an object.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-inline QStringList font_styles(const QString& family) { return QFontDatabase::styles(family); }
-inline int font_weight(const QString& family, const QString& style) { return QFontDatabase::weight(family, style); }
-#else
-inline QStringList font_styles(const QString& family) { return QFontDatabase().styles(family); }
-inline int font_weight(const QString& family, const QString& style) { return QFontDatabase().weight(family, style); }
-#endif
 
 // Qt 6.8 hands a screen reader words to say as they are. Orca then speaks them without the
 // role word that a notification's words come with ("notification …"). False where Qt has no
