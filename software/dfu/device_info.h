@@ -6,7 +6,7 @@
 #include "device/otp_info.h"
 #include "device/product.h"
 #include "dfu/command.h"
-#include "dfu/scan.h"
+#include "dfu/failure.h"
 
 #include <QString>
 #include <optional>
@@ -33,10 +33,11 @@ struct DeviceInfo {
 QDebug operator<<(QDebug debug, const DeviceInfo& info);
 
 // Reads the unit's product record and firmware information into `info`. A non-zero
-// exit code means the record was not read; `info` is then left as it was.
-CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info);
+// exit code means the record was not read; `info` is then left as it was. No unit is
+// named: every dfu-util command addresses the one attached unit.
+CommandResult read_device_info(DeviceInfo* info);
 
-Device::FW_Info read_FW_Info(DeviceItem const* item);
+Device::FW_Info read_FW_Info();
 
 Device::FW_Info read_FW_Info_from_desired_FW();
 

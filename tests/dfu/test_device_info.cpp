@@ -53,9 +53,8 @@ void TestDeviceInfo::failed_record_read_out_leaves_info_alone()
     write_file(Files::path_in_external_dir(Files::uploaded_OTP_fileName_bin), "stale");
     write_file(Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin), "untouched");
     DFU::DeviceInfo info;
-    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
+    const DFU::CommandResult result = DFU::read_device_info(&info);
 
     QCOMPARE(result.exit_code, 74);
     QCOMPARE(result.output, DFU::dfu_util::expected_output_of_execution_test + "Error during upload\n");
@@ -102,9 +101,8 @@ void TestDeviceInfo::reading()
     if (!failing_region.isEmpty())
         unit.fail_region(failing_region);
     DFU::DeviceInfo info;
-    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
+    const DFU::CommandResult result = DFU::read_device_info(&info);
 
     QCOMPARE(result.exit_code, 0);
     QVERIFY(info.valid);
@@ -128,10 +126,9 @@ void TestDeviceInfo::mismatch_text()
     unit.set_flash(flash_with(0x1E, "C1"));
     DFU::DeviceInfo info;
     info.FW_revision = "kept";
-    const DFU::DeviceItem item{"3276387E3036"};
     LogCapture log;
 
-    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
+    const DFU::CommandResult result = DFU::read_device_info(&info);
 
     QCOMPARE(info.FW_revision, QStringLiteral("kept"));
     const QString expected = upload_output() + mismatch_start + "\nOTP containsProductInfo: LYNX (36)"
@@ -151,7 +148,7 @@ void TestDeviceInfo::blank_record_is_reported()
     DFU::DeviceInfo info;
     LogCapture log;
 
-    DFU::read_device_info(nullptr, &info);
+    DFU::read_device_info(&info);
 
     QVERIFY(info.OTP_info.blank);
     const QStringList infos = log.messages(QtInfoMsg);
