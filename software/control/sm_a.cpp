@@ -178,7 +178,7 @@ SM_A::State SM_A::state_A2()
     // Nothing of a unit read before may be taken for this one's: a firmware that is not
     // accepted leaves the revision as it was.
     device_info = DFU::DeviceInfo();
-    const DFU::CommandResult result = DFU::read_device_info(&device_info);
+    const DFU::CommandResult result = DFU::read_device_info(&unit, &device_info);
     if (is_stopping())
         return State::A2;
     if (result.exit_code != 0) {

@@ -34,7 +34,7 @@ DeviceInfo::operator QString() const
 
 QDebug operator<<(QDebug debug, const DeviceInfo& info) { return support_misc::write_unquoted(debug, info); }
 
-CommandResult read_device_info(DeviceInfo* info)
+CommandResult read_device_info(DeviceItem const*, DeviceInfo* info)
 {
     const QString otp_path = Files::path_in_external_dir(Files::uploaded_OTP_fileName_bin);
     support_misc::ensure_file_is_deleted(otp_path);
@@ -69,7 +69,7 @@ CommandResult read_device_info(DeviceInfo* info)
     return result;
 }
 
-Device::FW_Info read_FW_Info()
+Device::FW_Info read_FW_Info(DeviceItem const*)
 {
     Device::FW_Info info;
     read_FW_Info_into(&info);

@@ -53,8 +53,9 @@ void TestDeviceInfo::failed_record_read_out_leaves_info_alone()
     write_file(Files::path_in_external_dir(Files::uploaded_OTP_fileName_bin), "stale");
     write_file(Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin), "untouched");
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&info);
+    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
 
     QCOMPARE(result.exit_code, 74);
     QCOMPARE(result.output, DFU::dfu_util::expected_output_of_execution_test + "Error during upload\n");
@@ -101,8 +102,9 @@ void TestDeviceInfo::reading()
     if (!failing_region.isEmpty())
         unit.fail_region(failing_region);
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&info);
+    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
 
     QCOMPARE(result.exit_code, 0);
     QVERIFY(info.valid);
@@ -126,9 +128,10 @@ void TestDeviceInfo::mismatch_text()
     unit.set_flash(flash_with(0x1E, "C1"));
     DFU::DeviceInfo info;
     info.FW_revision = "kept";
+    const DFU::DeviceItem item{"3276387E3036"};
     LogCapture log;
 
-    const DFU::CommandResult result = DFU::read_device_info(&info);
+    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
 
     QCOMPARE(info.FW_revision, QStringLiteral("kept"));
     const QString expected = upload_output() + mismatch_start + "\nOTP containsProductInfo: LYNX (36)"
@@ -148,7 +151,7 @@ void TestDeviceInfo::blank_record_is_reported()
     DFU::DeviceInfo info;
     LogCapture log;
 
-    DFU::read_device_info(&info);
+    DFU::read_device_info(nullptr, &info);
 
     QVERIFY(info.OTP_info.blank);
     const QStringList infos = log.messages(QtInfoMsg);

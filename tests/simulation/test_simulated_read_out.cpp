@@ -60,8 +60,9 @@ void TestSimulatedReadOut::reading_the_unit()
     SimulatedUnit unit;
     QVERIFY(SimulatedUnit::prepare({config}));
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&info);
+    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
 
     QCOMPARE(result.exit_code, 0);
     QVERIFY(result.output.startsWith(DFU::dfu_util::expected_output_of_execution_test));
@@ -98,8 +99,9 @@ void TestSimulatedReadOut::failing_record_read_out_is_dfu_utils_failure()
     const QString info_file = Files::path_in_external_dir(Files::uploaded_FW_info_fileName_bin);
     QFile::remove(info_file);
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    const DFU::CommandResult result = DFU::read_device_info(&info);
+    const DFU::CommandResult result = DFU::read_device_info(&item, &info);
 
     QCOMPARE(result.exit_code, 74);
     QVERIFY(result.output.startsWith(DFU::dfu_util::expected_output_of_execution_test

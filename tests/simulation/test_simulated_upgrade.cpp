@@ -101,8 +101,9 @@ void TestSimulatedUpgrade::upgraded_unit_reads_as_the_carried_firmware()
     QCOMPARE(DFU::download_FW_to_device(carried_firmware()), 0);
     QVERIFY(unit_listed_within(return_limit_ms));
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    QCOMPARE(DFU::read_device_info(&info).exit_code, 0);
+    QCOMPARE(DFU::read_device_info(&item, &info).exit_code, 0);
 
     QCOMPARE(int(info.type), 30);
     QCOMPARE(info.FW_revision, DFU::read_FW_Info_from_desired_FW().rev);
@@ -117,8 +118,9 @@ void TestSimulatedUpgrade::unit_with_the_carried_firmware_matches_without_downlo
     qunsetenv("DFU_UTIL_SIMULATOR_FIRMWARE");
     QVERIFY(prepared);
     DFU::DeviceInfo info;
+    const DFU::DeviceItem item{"3276387E3036"};
 
-    QCOMPARE(DFU::read_device_info(&info).exit_code, 0);
+    QCOMPARE(DFU::read_device_info(&item, &info).exit_code, 0);
     QCOMPARE(info.FW_revision, QStringLiteral("C2"));
     QVERIFY(read_back_matches());
 }
