@@ -4,8 +4,8 @@
 
 #include "files/build_constants.h"
 #include "gui/log/log_window.h"
-#include "gui/window/main_window.h"
 #include "gui/settings/settings.h"
+#include "gui/window/main_window.h"
 
 #include <QPointer>
 

@@ -14,11 +14,11 @@
 #include "files/files.h"
 #include "files/support_misc.h"
 #include "gui/text/fonts.h"
-#include "words/language.h"
-#include "gui/window/main_window_factory.h"
 #include "gui/text/reading_direction.h"
+#include "gui/window/main_window_factory.h"
 #include "gui/window/window_placement.h"
 #include "simulation/simulator.h"
+#include "words/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

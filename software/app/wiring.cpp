@@ -1,18 +1,18 @@
 #include "app/wiring.h"
 
-#include "gui/settings/label_ids.h"
 #include "app/presenters/notice_presenter.h"
-#include "app/program_objects.h"
-#include "words/progress_view.h"
 #include "app/presenters/progress_presenter.h"
-#include "app/worker_stop.h"
 #include "app/presenters/writing_presenter.h"
+#include "app/program_objects.h"
+#include "app/worker_stop.h"
 #include "control/machines.h"
 #include "control/sm_b.h"
-#include "gui/window/install_button.h"
 #include "gui/log/log_window_dialog.h"
-#include "gui/window/progress_bar.h"
+#include "gui/settings/label_ids.h"
 #include "gui/settings/shown_text.h"
+#include "gui/window/install_button.h"
+#include "gui/window/progress_bar.h"
+#include "words/progress_view.h"
 
 #include <QApplication>
 #include <QDebug>

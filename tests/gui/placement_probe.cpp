@@ -5,10 +5,10 @@
 // the room its lines take as drawn in its font. With a file name as argument it also saves what
 // the window shows there, as PNG.
 
+#include "gui/settings/settings.h"
 #include "gui/text/fonts.h"
 #include "gui/window/main_window.h"
 #include "gui/window/main_window_factory.h"
-#include "gui/settings/settings.h"
 #include "gui/window/window_placement.h"
 
 #include <QApplication>

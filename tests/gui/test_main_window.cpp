@@ -3,6 +3,8 @@
 // at 100 logical dots per inch (QT_FONT_DPI), that is at the scales 1.0 and 1.04.
 
 #include "gui/access/announcer.h"
+#include "gui/settings/settings.h"
+#include "gui/text/text_markup.h"
 #include "gui/window/circle.h"
 #include "gui/window/install_button.h"
 #include "gui/window/labels.h"
@@ -10,8 +12,6 @@
 #include "gui/window/main_window_factory.h"
 #include "gui/window/notice_label.h"
 #include "gui/window/progress_bar.h"
-#include "gui/settings/settings.h"
-#include "gui/text/text_markup.h"
 #include "gui/window/window_placement.h"
 #include "support/child_process.h"
 #include "support/contrast.h"

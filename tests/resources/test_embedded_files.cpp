@@ -5,8 +5,8 @@
 #include "firmware_layout.h"
 #include "font_names.h"
 
-#include "support/font_database.h"
 #include "support/child_process.h"
+#include "support/font_database.h"
 #include <QDir>
 #include <QFile>
 #include <QFont>

@@ -4,10 +4,10 @@
 // bar went through.
 
 #include "app/program_objects.h"
+#include "gui/access/status_message.h"
 #include "gui/window/install_button.h"
 #include "gui/window/notice_label.h"
 #include "gui/window/progress_bar.h"
-#include "gui/access/status_message.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "app/presenters/notice_presenter.h"
 
-#include "words/notice_board.h"
 #include "app/program_objects.h"
 #include "control/machines.h"
 #include "control/sm_a.h"
 #include "control/sm_b.h"
 #include "device/product.h"
 #include "gui/settings/shown_text.h"
+#include "words/notice_board.h"
 
 #include <QDebug>
 

@@ -1,11 +1,11 @@
 #include "app/presenters/progress_presenter.h"
 
 #include "app/program_objects.h"
-#include "words/progress_view.h"
 #include "control/machines.h"
 #include "control/sm_a.h"
 #include "control/sm_b.h"
 #include "gui/window/progress_bar.h"
+#include "words/progress_view.h"
 
 #include <QTimer>
 

@@ -1,18 +1,18 @@
 #include "gui/window/labels.h"
 
-#include "gui/settings/label_ids.h"
 #include "device/product.h"
 #include "files/support_misc.h"
-#include "gui/text/fitting.h"
-#include "gui/text/ink.h"
-#include "gui/window/install_button.h"
-#include "gui/text/line_height.h"
-#include "gui/window/main_window.h"
+#include "gui/access/status_message.h"
+#include "gui/settings/label_ids.h"
 #include "gui/settings/settings.h"
 #include "gui/settings/shown_text.h"
-#include "gui/access/status_message.h"
-#include "gui/window/window_geometry.h"
+#include "gui/text/fitting.h"
+#include "gui/text/ink.h"
+#include "gui/text/line_height.h"
 #include "gui/text/text_markup.h"
+#include "gui/window/install_button.h"
+#include "gui/window/main_window.h"
+#include "gui/window/window_geometry.h"
 #include "gui/window/window_placement.h"
 
 #include <QDebug>
@@ -64,7 +64,10 @@ QString filled_text(const Settings::LabelData& entry, const Settings::Settings* 
     return filled(QGuiApplication::isRightToLeft() ? with_breaks_unspaced(translated) : translated, entry, settings);
 }
 
-bool is_version_label(const QString& id) { return id == Settings::label_id::version || id == Settings::label_id::version_heading; }
+bool is_version_label(const QString& id)
+{
+    return id == Settings::label_id::version || id == Settings::label_id::version_heading;
+}
 
 void align(QLabel* label, const QString& id)
 {

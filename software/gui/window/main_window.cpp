@@ -2,17 +2,17 @@
 
 #include "files/support_misc.h"
 #include "gui/access/announcer.h"
+#include "gui/access/question_dialog.h"
+#include "gui/access/status_message.h"
 #include "gui/settings/label_ids.h"
+#include "gui/settings/settings.h"
+#include "gui/settings/shown_text.h"
 #include "gui/text/fitting.h"
+#include "gui/text/text_markup.h"
 #include "gui/window/install_button.h"
 #include "gui/window/notice_label.h"
 #include "gui/window/progress_bar.h"
-#include "gui/access/question_dialog.h"
-#include "gui/settings/settings.h"
-#include "gui/settings/shown_text.h"
-#include "gui/access/status_message.h"
 #include "gui/window/window_geometry.h"
-#include "gui/text/text_markup.h"
 #include "gui/window/window_placement.h"
 
 #include <QDebug>
@@ -216,10 +216,7 @@ void MainWindow::describe()
     announcer->describeWindow(words.join(QLatin1Char(' ')));
 }
 
-QString MainWindow::fittedText(const QString& text) const
-{
-    return text_markup::scaled_font_sizes(text, fontFactor);
-}
+QString MainWindow::fittedText(const QString& text) const { return text_markup::scaled_font_sizes(text, fontFactor); }
 
 void MainWindow::setWriting(bool now)
 {

@@ -1,13 +1,13 @@
 #include "gui/window/main_window_factory.h"
 
 #include "gui/settings/label_ids.h"
+#include "gui/settings/settings.h"
 #include "gui/window/circle.h"
 #include "gui/window/install_button.h"
 #include "gui/window/labels.h"
 #include "gui/window/main_window.h"
 #include "gui/window/notice_label.h"
 #include "gui/window/progress_bar.h"
-#include "gui/settings/settings.h"
 
 #include <QtGlobal>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "gui/window/notice_label.h"
 
+#include "gui/access/status_message.h"
 #include "gui/settings/label_ids.h"
+#include "gui/settings/settings.h"
 #include "gui/text/fitting.h"
 #include "gui/text/ink.h"
 #include "gui/text/line_height.h"
-#include "gui/window/main_window.h"
-#include "gui/settings/settings.h"
-#include "gui/access/status_message.h"
-#include "gui/window/window_geometry.h"
 #include "gui/text/text_markup.h"
+#include "gui/window/main_window.h"
+#include "gui/window/window_geometry.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -83,8 +83,7 @@ QString NoticeLabel::placeFor(const QString& frame, const QString& words)
     QString fitted;
     int top = home;
     const auto fits = [&](double factor) {
-        fitted =
-            QString(pitch).replace(QStringLiteral("%2"), text_markup::scaled_font_sizes(frame, factor).arg(words));
+        fitted = QString(pitch).replace(QStringLiteral("%2"), text_markup::scaled_font_sizes(frame, factor).arg(words));
         probe.setText(fitted);
         const int lines_height = probe.heightForWidth(width());
         if (lines_height > height())
