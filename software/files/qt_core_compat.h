@@ -1,8 +1,10 @@
 #pragma once
-// Where Qt 5.15 and Qt 6 differ in what the core layer writes to the log or reads from
-// Qt, each once, so that the log reads the same whichever Qt the tool is built with.
+// Where Qt 5.15 and Qt 6 differ for the core layer (what it writes to the log, what it
+// reads from Qt), each once, so that the rest reads the same whichever Qt the tool is
+// built with.
 
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,16 @@ inline QString without_failed_call(QString process_error)
 {
     static const QRegularExpression call_prefix(QStringLiteral("^(.*: )?(execv?p?e?|fork|posix_spawn): "));
     return process_error.remove(call_prefix);
+}
+
+// Where the system's Qt keeps its own translations: Qt 6 names the call path().
+inline QString qt_translations_dir()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 }  // namespace support_misc

@@ -1,6 +1,6 @@
 #include "words/language.h"
 
-#include "words/qt_compat.h"
+#include "files/qt_core_compat.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -91,7 +91,7 @@ void install(const QString& name)
         qWarning() << "No translation into" << name << "found";
     // Qt has no words for some languages; its dialogs then keep their English buttons.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (!keep(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qt_compat::qt_translations_dir())))
+    if (!keep(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), support_misc::qt_translations_dir())))
         qInfo() << "Qt's own dialogs stay in English: no translation of Qt into" << name;
 }
 
