@@ -24,7 +24,8 @@ text_field() {
 }
 
 # The 512-byte one-time-programmable area: erased, with one product record of type `1`
-# at offset 32 (marker 11 47 23 01, type, three unused product bytes, eight tail bytes).
+# at offset 32 (marker 11 47 23 01, type, three unused product bytes, eight tail bytes),
+# laid out as software/device/otp_layout.h says; tests/simulation holds the two together.
 otp_area() {
   erased_bytes 32
   printf '\021\107\043\001'

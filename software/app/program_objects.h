@@ -3,9 +3,9 @@
 // machines, sm_A and sm_B, are declared with the upgrade control.
 
 #include "files/build_constants.h"
-#include "gui/log_window.h"
-#include "gui/main_window.h"
-#include "gui/settings.h"
+#include "gui/log/log_window.h"
+#include "gui/settings/settings.h"
+#include "gui/window/main_window.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "app/ending_signals.h"
 #include "app/message_handler.h"
-#include "app/notice_wiring.h"
+#include "app/presenters/notice_presenter.h"
 #include "app/program_objects.h"
 #include "app/wiring.h"
 #include "control/machines.h"
@@ -13,12 +13,12 @@
 #include "dfu/dfu_util.h"
 #include "files/files.h"
 #include "files/support_misc.h"
-#include "gui/fonts.h"
-#include "gui/language.h"
-#include "gui/main_window_factory.h"
-#include "gui/reading_direction.h"
-#include "gui/window_placement.h"
+#include "gui/text/fonts.h"
+#include "gui/text/reading_direction.h"
+#include "gui/window/main_window_factory.h"
+#include "gui/window/window_placement.h"
 #include "simulation/simulator.h"
+#include "words/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -153,7 +153,7 @@ void GUI_init()
 
     add_connections(app);
     if (!dfu_util_cannot_run.isEmpty())
-        show_tool_cannot_run(dfu_util_cannot_run);
+        notice_presenter::show_tool_cannot_run(dfu_util_cannot_run);
     // The worker's first reports must find the machine in B1 already.
     QObject::connect(sm_B, &QStateMachine::started, [] {
         qInfo() << "Starting sm_A";

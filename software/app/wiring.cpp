@@ -1,17 +1,18 @@
 #include "app/wiring.h"
 
-#include "app/notice_wiring.h"
+#include "app/presenters/notice_presenter.h"
+#include "app/presenters/progress_presenter.h"
+#include "app/presenters/writing_presenter.h"
 #include "app/program_objects.h"
-#include "app/progress_view.h"
-#include "app/progress_wiring.h"
 #include "app/worker_stop.h"
-#include "app/write_guard_wiring.h"
 #include "control/machines.h"
 #include "control/sm_b.h"
-#include "gui/install_button.h"
-#include "gui/log_window_dialog.h"
-#include "gui/progress_bar.h"
-#include "gui/shown_text.h"
+#include "gui/log/log_window_dialog.h"
+#include "gui/settings/label_ids.h"
+#include "gui/settings/shown_text.h"
+#include "gui/window/install_button.h"
+#include "gui/window/progress_bar.h"
+#include "words/progress_view.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -35,14 +36,22 @@ void toggle_log_window()
 
 QString product_name() { return sm_B->device_info.OTP_info.product_name(); }
 
+// What the window shows once Q, Escape or a signal has stopped the machines, after the
+// design's handlers have stopped them.
+void show_stopped()
+{
+    progress_presenter::show_stopped();
+    notice_presenter::show_stopped();
+}
+
 }  // namespace
 
 QString revision_status()
 {
     const QString revision = sm_B->device_info.FW_revision;
     if (revision.isEmpty())
-        return Settings::shown_text(settings.gui, QStringLiteral("status_devRevUnknown")).arg(product_name());
-    return Settings::shown_text(settings.gui, QStringLiteral("status_devRev")).arg(product_name(), revision);
+        return Settings::shown_text(settings.gui, Settings::label_id::status_revision_unknown).arg(product_name());
+    return Settings::shown_text(settings.gui, Settings::label_id::status_revision).arg(product_name(), revision);
 }
 
 void add_connections(QApplication* app)
@@ -60,11 +69,11 @@ void add_connections(QApplication* app)
     QObject::connect(sm_B, &SM_B::sig_UpgradeImpossible, window, &MainWindow::disableDownload);
     QObject::connect(sm_B, &SM_B::sig_UpgradePossible, window, &MainWindow::enableDownload);
     QObject::connect(sm_B, &SM_B::sig_DeviceConnected, [] {
-        set_status(Settings::shown_text(settings.gui, QStringLiteral("status_devConn")).arg(product_name()));
+        set_status(Settings::shown_text(settings.gui, Settings::label_id::status_connected).arg(product_name()));
     });
     QObject::connect(sm_B, &SM_B::sig_DifferingRevision, [] { set_status(revision_status()); });
     QObject::connect(sm_B, &SM_B::sig_UpgradeImpossible, window, [] {
-        set_status(Settings::shown_text(settings.gui, QStringLiteral("status_noDev")));
+        set_status(Settings::shown_text(settings.gui, Settings::label_id::status_no_unit));
         if (ProgressBar* bar = progress_bar()) {
             // Hidden first, so that no screen reader is told the placeholder.
             bar->hide();
@@ -76,17 +85,17 @@ void add_connections(QApplication* app)
     // until the worker has started dfu-util (the progress wiring starts its clock then).
     QObject::connect(sm_B->B3, &QState::entered, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->holdProgress(ProgressView::tr("Upgrading firmware"), 90.0);
+            bar->holdProgress(ProgressView::run_words(ProgressView::Run::download), 90.0);
     });
     QObject::connect(sm_B, &SM_B::sig_UploadingVerifying, [] {
         if (ProgressBar* bar = progress_bar())
-            bar->holdProgress(ProgressView::tr("Uploading & verifying"), 0.5);
+            bar->holdProgress(ProgressView::run_words(ProgressView::Run::read_back), 0.5);
     });
     QObject::connect(sm_B, &SM_B::sig_FwMatches, [] {
         if (ProgressBar* bar = progress_bar()) {
             bar->timer->stop();
             bar->setValue(bar->maximum());
-            bar->setFormat(ProgressView::tr("Done. Disconnect USB cable."));
+            bar->setFormat(ProgressView::matches());
         }
         set_status(revision_status());
     });
@@ -95,7 +104,7 @@ void add_connections(QApplication* app)
         if (ProgressBar* bar = progress_bar()) {
             bar->timer->stop();
             bar->setValue(bar->minimum());
-            bar->setFormat(ProgressView::tr("FW differs"));
+            bar->setFormat(ProgressView::differs());
             bar->hide();
         }
     });
@@ -105,7 +114,10 @@ void add_connections(QApplication* app)
     if (logWindow)
         QObject::connect(new QShortcut(ctrl_l, logWindow->dialog), &QShortcut::activated, &toggle_log_window);
 
-    add_progress_connections();
-    add_notice_connections();
-    add_write_guard_connections();
+    // Where one signal reaches several regions of the window, they follow in this order:
+    // the bar, the notice, the install button's guard.
+    progress_presenter::connect_machines();
+    notice_presenter::connect_machines();
+    writing_presenter::connect_machines();
+    QObject::connect(window, &MainWindow::finished, &show_stopped);
 }

@@ -14,9 +14,21 @@ bool first_pass_done = false;
 
 // Shared by the debug actions, so that an unbroken run of "NoDevConn" and "scanning"
 // while no unit is connected is logged only once.
-int previous_repeat_flag = 0;
+bool previous_was_repeated = false;
 
 }  // namespace
+
+const std::array<SM_A::NamedSignal, 9> SM_A::named_signals = {{
+    {&SM_A::sig_NoDevConn, "NoDevConn"},
+    {&SM_A::sig_scanning, "scanning"},
+    {&SM_A::sig_readingInfo, "readingInfo"},
+    {&SM_A::sig_DevConn, "DevConn"},
+    {&SM_A::sig_FwDownloading, "FwDownloading"},
+    {&SM_A::sig_FwDownloaded, "FwDownloaded"},
+    {&SM_A::sig_FwUploading, "FwUploading"},
+    {&SM_A::sig_FwUploadedDiffers, "FwUploadedDiffers"},
+    {&SM_A::sig_FwUploadedMatches, "FwUploadedMatches"},
+}};
 
 SM_A::SM_A(QString desired_FW_dfu_path, QString desired_FW_bin_path, QString uploaded_FW_bin_path, QObject* parent)
     : QThread(parent),
@@ -260,25 +272,17 @@ SM_A::State SM_A::state_A7()
 void SM_A::enable_debug_output()
 {
     qInfo() << "SM_A: Adding connections to show debug output (state transitions)";
-    const auto show = [this](void (SM_A::*signal)(), const char* name, int repeat_flag) {
+    for (const NamedSignal& named : named_signals) {
+        // The two signals that repeat on every pass while no unit is connected.
+        const bool repeated = named.signal == &SM_A::sig_NoDevConn || named.signal == &SM_A::sig_scanning;
+        const QString line = QStringLiteral("SM_A: /sig_") + QLatin1String(named.name);
         connect(
-            this, signal, this,
-            [name, repeat_flag] {
-                const QLatin1String text(name);
-                const bool repeated = text == QLatin1String("NoDevConn") || text == QLatin1String("scanning");
-                if (!(previous_repeat_flag != 0 && repeated))
-                    qDebug().noquote() << QStringLiteral("SM_A: /sig_") + text;
-                previous_repeat_flag = repeat_flag;
+            this, named.signal, this,
+            [line, repeated] {
+                if (!(previous_was_repeated && repeated))
+                    qDebug().noquote() << line;
+                previous_was_repeated = repeated;
             },
             Qt::DirectConnection);
-    };
-    show(&SM_A::sig_NoDevConn, "NoDevConn", 1);
-    show(&SM_A::sig_scanning, "scanning", 1);
-    show(&SM_A::sig_readingInfo, "readingInfo", 0);
-    show(&SM_A::sig_DevConn, "DevConn", 0);
-    show(&SM_A::sig_FwDownloading, "FwDownloading", 0);
-    show(&SM_A::sig_FwDownloaded, "FwDownloaded", 0);
-    show(&SM_A::sig_FwUploading, "FwUploading", 0);
-    show(&SM_A::sig_FwUploadedDiffers, "FwUploadedDiffers", 0);
-    show(&SM_A::sig_FwUploadedMatches, "FwUploadedMatches", 0);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+#include <array>
 
 class SM_A : public QThread {
     Q_OBJECT
@@ -34,6 +35,14 @@ public:
     bool is_stopping();
 
     void enable_debug_output();
+
+    // The signals without arguments that tell what the worker sees and does, by the names
+    // its debug output gives them.
+    struct NamedSignal {
+        void (SM_A::*signal)();
+        const char* name;
+    };
+    static const std::array<NamedSignal, 9> named_signals;
 
     // The unit's information as the worker had it when it last emitted sig_DevConn. Only
     // the thread the worker object lives in (the GUI thread) may read it: it is handed

@@ -133,24 +133,28 @@ void SM_B::add_connections()
     });
 }
 
+const std::array<SM_B::NamedSignal, 9> SM_B::named_signals = {{
+    {&SM_B::sig_UpgradeImpossible, "UpgradeImpossible"},
+    {&SM_B::sig_UpgradePossible, "UpgradePossible"},
+    {&SM_B::sig_DifferingRevision, "DifferingRevision"},
+    {&SM_B::sig_DoDownload, "DoDownload"},
+    {&SM_B::sig_UploadingVerifying, "UploadingVerifying"},
+    {&SM_B::sig_FwMatches, "FwMatches"},
+    {&SM_B::sig_FwDiffers, "FwDiffers"},
+    {&SM_B::sig_DeviceConnected, "DeviceConnected"},
+    {&SM_B::sig_InvalidProduct, "InvalidProduct"},
+}};
+
 void SM_B::do_download() { emit sig_DoDownload(); }
 
 void SM_B::enable_debug_output()
 {
     qInfo() << "SM_B: Add connections to show emitted signals";
-    const auto show = [this](void (SM_B::*signal)(), const char* name) {
-        connect(this, signal, this,
+    for (const NamedSignal& named : named_signals) {
+        const char* name = named.name;
+        connect(this, named.signal, this,
                 [name] { qDebug().noquote() << QStringLiteral("SM_B: /sig_%1").arg(QLatin1String(name)); });
-    };
-    show(&SM_B::sig_UpgradeImpossible, "UpgradeImpossible");
-    show(&SM_B::sig_UpgradePossible, "UpgradePossible");
-    show(&SM_B::sig_DifferingRevision, "DifferingRevision");
-    show(&SM_B::sig_DoDownload, "DoDownload");
-    show(&SM_B::sig_UploadingVerifying, "UploadingVerifying");
-    show(&SM_B::sig_FwMatches, "FwMatches");
-    show(&SM_B::sig_FwDiffers, "FwDiffers");
-    show(&SM_B::sig_DeviceConnected, "DeviceConnected");
-    show(&SM_B::sig_InvalidProduct, "InvalidProduct");
+    }
     for (QState* state : {B1, B2, B3, B4, B6, B7, B8}) {
         connect(state, &QState::entered, this,
                 [state] { qDebug().noquote() << QStringLiteral("SM_B: entered %1").arg(state->objectName()); });

@@ -8,6 +8,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QString>
+#include <array>
 
 class SM_A;
 
@@ -20,6 +21,14 @@ public:
 
     void add_connections();
     void enable_debug_output();
+
+    // The signals without arguments that tell the window what to show, by the names the
+    // debug output gives them.
+    struct NamedSignal {
+        void (SM_B::*signal)();
+        const char* name;
+    };
+    static const std::array<NamedSignal, 9> named_signals;
 
     static Device::Type desired_ID;
     static QString desired_revision;

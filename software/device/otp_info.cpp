@@ -1,5 +1,6 @@
 #include "device/otp_info.h"
 
+#include "device/otp_layout.h"
 #include "files/unquoted.h"
 
 #include <QDebug>
@@ -10,10 +11,8 @@ namespace Device {
 
 namespace {
 
-const QByteArray record_marker("\x11\x47\x23\x01", 4);
-constexpr int record_size = 16;
-// A record must end within the 512-byte area.
-constexpr int last_record_offset = 496;
+const QByteArray record_marker(reinterpret_cast<const char*>(otp_layout::marker.data()),
+                               int(otp_layout::marker.size()));
 // Units that carry this type are the same product as OKAP.
 constexpr std::uint8_t okap_alias = 0x23;
 
@@ -43,19 +42,20 @@ OTP_Info make_OTP_Info(QByteArray const& bytes)
     }
     // Where several records were programmed, the last one is the one in force.
     const int at = bytes.lastIndexOf(record_marker);
-    if (at < 0 || at % record_size != 0 || at > last_record_offset || bytes.size() - at < record_size)
+    if (at < 0 || at % otp_layout::record_size != 0 || at > otp_layout::last_record_offset
+        || bytes.size() - at < otp_layout::record_size)
         return otp;
 
     ProductInfoRaw raw;
-    raw.raw_type = byte_at(bytes, at + 4);
+    raw.raw_type = byte_at(bytes, at + otp_layout::type_offset);
     if (raw.raw_type == okap_alias)
         raw.raw_type = OKAP;
-    raw.byte1 = byte_at(bytes, at + 5);
-    raw.byte2 = byte_at(bytes, at + 6);
-    raw.byte3 = byte_at(bytes, at + 7);
+    raw.byte1 = byte_at(bytes, at + otp_layout::product_bytes_offset);
+    raw.byte2 = byte_at(bytes, at + otp_layout::product_bytes_offset + 1);
+    raw.byte3 = byte_at(bytes, at + otp_layout::product_bytes_offset + 2);
     otp.info = make_ProductInfo(raw);
-    for (int i = 0; i < 8; ++i)
-        otp.record_tail[i] = byte_at(bytes, at + 8 + i);
+    for (int i = 0; i < otp_layout::tail_size; ++i)
+        otp.record_tail[i] = byte_at(bytes, at + otp_layout::tail_offset + i);
 
     if (is_known(otp.info.type)) {
         otp.marker_valid = true;

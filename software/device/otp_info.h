@@ -1,6 +1,7 @@
 #pragma once
 // The product record in a unit's one-time-programmable area.
 
+#include "device/otp_layout.h"
 #include "device/product.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ namespace Device {
 
 struct OTP_Info {
     ProductInfo info;
-    std::array<std::uint8_t, 8> record_tail{};
+    std::array<std::uint8_t, otp_layout::tail_size> record_tail{};
     // A record was found and names a known product.
     bool marker_valid = false;
     // The read-out was empty or all 0xFF: nothing was ever programmed.

@@ -33,7 +33,9 @@ struct DeviceInfo {
 QDebug operator<<(QDebug debug, const DeviceInfo& info);
 
 // Reads the unit's product record and firmware information into `info`. A non-zero
-// exit code means the record was not read; `info` is then left as it was.
+// exit code means the record was not read; `info` is then left as it was. `item` names
+// the unit the scan found; the commands reach it by the bootloader's USB id, which only
+// that one unit has while it is read, since a scan that finds two reads neither.
 CommandResult read_device_info(DeviceItem const* item, DeviceInfo* info);
 
 Device::FW_Info read_FW_Info(DeviceItem const* item);

@@ -20,12 +20,9 @@ CommandResult upload_FW(QString file, int length, RunObserver* observer)
 
 }  // namespace
 
-int download_FW_to_device(QString file, RunObserver* observer) { return download_FW(file, observer).exit_code; }
+int download_FW_to_device(QString file) { return download_FW(file).exit_code; }
 
-int upload_FW_from_device(QString file, int length, RunObserver* observer)
-{
-    return upload_FW(file, length, observer).exit_code;
-}
+int upload_FW_from_device(QString file, int length) { return upload_FW(file, length, nullptr).exit_code; }
 
 int size_of_binary_file(QString file)
 {
@@ -47,9 +44,9 @@ bool compare_FW_bin_files(QString a, QString b)
     return file_a.readAll() == file_b.readAll();
 }
 
-bool upload_and_compare_FW_bin(QString reference, QString target, RunObserver* observer)
+bool upload_and_compare_FW_bin(QString reference, QString target)
 {
-    return verify_FW_bin(reference, target, observer).outcome == Verification::matches;
+    return verify_FW_bin(reference, target).outcome == Verification::matches;
 }
 
 CommandResult download_FW(QString file, RunObserver* observer)

@@ -11,9 +11,9 @@ namespace DFU {
 
 class RunObserver;
 
-// dfu-util's exit code; 0 means it reported success. An observer watches the run.
-int download_FW_to_device(QString file, RunObserver* observer = nullptr);
-int upload_FW_from_device(QString file, int length, RunObserver* observer = nullptr);
+// dfu-util's exit code; 0 means it reported success.
+int download_FW_to_device(QString file);
+int upload_FW_from_device(QString file, int length);
 
 // Size in bytes, or -1 when the file cannot be opened.
 int size_of_binary_file(QString file);
@@ -22,7 +22,7 @@ int size_of_binary_file(QString file);
 bool compare_FW_bin_files(QString a, QString b);
 
 // Reads back as much flash as `reference` has into `target` and compares the two.
-bool upload_and_compare_FW_bin(QString reference, QString target, RunObserver* observer = nullptr);
+bool upload_and_compare_FW_bin(QString reference, QString target);
 
 // How a download ended, as far as the tool can tell before the read-back.
 struct DownloadOutcome {

@@ -3,6 +3,7 @@
 #include "dfu/cancel_token.h"
 #include "dfu/output_lines.h"
 #include "dfu/run_observer.h"
+#include "files/qt_core_compat.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -13,23 +14,7 @@ namespace DFU {
 
 namespace {
 
-// A command's arguments in the log as ("-d", "0483"): Qt 6 would write a list of strings
-// as QList("-d", "0483"), and the log reads the same whichever Qt the tool is built with.
-struct Listed {
-    const QStringList& items;
-};
-
-QDebug operator<<(QDebug debug, Listed listed)
-{
-    const QDebugStateSaver saver(debug);
-    debug.nospace() << '(';
-    const char* separator = "";
-    for (const QString& item : listed.items) {
-        debug << separator << item;
-        separator = ", ";
-    }
-    return debug << ')';
-}
+using support_misc::Listed;
 
 constexpr int finish_timeout_ms = 30000;
 // How often a waiting run reads what arrived and looks at its cancel token.

@@ -1,11 +1,11 @@
 #include "files/support_misc.h"
 
+#include "files/qt_core_compat.h"
 #include "files/unquoted.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace support_misc {
 
@@ -79,11 +79,8 @@ QString remove_carriage_returns(QString text, QChar c) { return text.remove(c); 
 
 QString start_failure_reason(const QString& process_error)
 {
-    // The process layer names the system call that failed, and from Qt 6.11 on the stage of
-    // the start before it ("child process set up failed: execve: …"); a person needs only why.
-    static const QRegularExpression call_prefix(QStringLiteral("^(.*: )?(execv?p?e?|fork|posix_spawn): "));
-    QString reason = process_error;
-    reason.remove(call_prefix);
+    // A person needs only why.
+    QString reason = without_failed_call(process_error);
     if (!reason.isEmpty() && reason.size() > 1 && !reason.at(1).isUpper())
         reason[0] = reason.at(0).toLower();
     return reason;

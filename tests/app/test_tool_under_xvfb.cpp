@@ -1,8 +1,8 @@
 // The built tool as a person starts it: its own process, a real X server; it runs until
 // its window is closed, and then ends in order and leaves no temporary directory behind.
 
+#include "support/x11_window.h"
 #include "support/xvfb.h"
-#include "x11_window.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

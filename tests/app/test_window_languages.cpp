@@ -4,20 +4,20 @@
 // size), and every character has a glyph in the font that draws it. Measured from the
 // widgets' geometry and font metrics. CTest runs it at 96 dots per inch and at 192 (2x).
 
-#include "app/notice_board.h"
-#include "app/progress_view.h"
-#include "gui/circle.h"
-#include "gui/fonts.h"
-#include "gui/ink.h"
-#include "gui/install_button.h"
-#include "gui/language.h"
-#include "gui/main_window.h"
-#include "gui/main_window_factory.h"
-#include "gui/notice_label.h"
-#include "gui/progress_bar.h"
-#include "gui/reading_direction.h"
-#include "gui/settings.h"
-#include "gui/shown_text.h"
+#include "gui/settings/settings.h"
+#include "gui/settings/shown_text.h"
+#include "gui/text/fonts.h"
+#include "gui/text/ink.h"
+#include "gui/text/reading_direction.h"
+#include "gui/window/circle.h"
+#include "gui/window/install_button.h"
+#include "gui/window/main_window.h"
+#include "gui/window/main_window_factory.h"
+#include "gui/window/notice_label.h"
+#include "gui/window/progress_bar.h"
+#include "words/language.h"
+#include "words/notice_board.h"
+#include "words/progress_view.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>

@@ -13,27 +13,19 @@ public:
     explicit SignalRecorder(SM_A& worker)
     {
         clock_.start();
-        const std::pair<void (SM_A::*)(), const char*> all[] = {
-            {&SM_A::sig_NoDevConn, "NoDevConn"},
-            {&SM_A::sig_DevConn, "DevConn"},
-            {&SM_A::sig_scanning, "scanning"},
-            {&SM_A::sig_readingInfo, "readingInfo"},
-            {&SM_A::sig_FwDownloading, "FwDownloading"},
-            {&SM_A::sig_FwDownloaded, "FwDownloaded"},
-            {&SM_A::sig_FwUploading, "FwUploading"},
-            {&SM_A::sig_FwUploadedDiffers, "FwUploadedDiffers"},
-            {&SM_A::sig_FwUploadedMatches, "FwUploadedMatches"},
-            {&SM_A::sig_A0_entered, "A0"},
-            {&SM_A::sig_A1_entered, "A1"},
-            {&SM_A::sig_A2_entered, "A2"},
-            {&SM_A::sig_A4_entered, "A4"},
-            {&SM_A::sig_A5_entered, "A5"},
-            {&SM_A::sig_A6_entered, "A6"},
+        const auto record_each = [this, &worker](const auto& named_signals) {
+            for (const auto& [signal, name] : named_signals)
+                QObject::connect(
+                    &worker, signal, &worker, [this, name = QString(name)] { record(name); }, Qt::DirectConnection);
+        };
+        record_each(SM_A::named_signals);
+        // The worker's states, by their names.
+        const SM_A::NamedSignal states[] = {
+            {&SM_A::sig_A0_entered, "A0"}, {&SM_A::sig_A1_entered, "A1"}, {&SM_A::sig_A2_entered, "A2"},
+            {&SM_A::sig_A4_entered, "A4"}, {&SM_A::sig_A5_entered, "A5"}, {&SM_A::sig_A6_entered, "A6"},
             {&SM_A::sig_A7_entered, "A7"},
         };
-        for (const auto& [signal, name] : all)
-            QObject::connect(
-                &worker, signal, &worker, [this, name = QString(name)] { record(name); }, Qt::DirectConnection);
+        record_each(states);
         QObject::connect(
             &worker, &SM_A::sig_DeviceError, &worker,
             [this](const QString& message) {

@@ -21,18 +21,6 @@ DFU::DeviceInfo unit(Device::Type type, const QString& revision, bool blank = fa
     return info;
 }
 
-const std::pair<void (SM_B::*)(), const char*> machine_signals[] = {
-    {&SM_B::sig_UpgradeImpossible, "UpgradeImpossible"},
-    {&SM_B::sig_UpgradePossible, "UpgradePossible"},
-    {&SM_B::sig_DifferingRevision, "DifferingRevision"},
-    {&SM_B::sig_DoDownload, "DoDownload"},
-    {&SM_B::sig_UploadingVerifying, "UploadingVerifying"},
-    {&SM_B::sig_FwMatches, "FwMatches"},
-    {&SM_B::sig_FwDiffers, "FwDiffers"},
-    {&SM_B::sig_DeviceConnected, "DeviceConnected"},
-    {&SM_B::sig_InvalidProduct, "InvalidProduct"},
-};
-
 // A worker that is never started, whose signals the test emits, and the machine on it.
 struct Rig {
     SM_A worker{"firmware.dfu", "firmware.bin", "uploaded_FW.bin"};
@@ -42,7 +30,7 @@ struct Rig {
     Rig()
     {
         sm_A = &worker;
-        for (const auto& [signal, name] : machine_signals)
+        for (const auto& [signal, name] : SM_B::named_signals)
             QObject::connect(&machine, signal, &machine, [this, name = QString(name)] { emitted << name; });
         machine.start();
         QTRY_VERIFY(machine.isRunning());

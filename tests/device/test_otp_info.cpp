@@ -77,9 +77,14 @@ void TestOtpInfo::decoding()
 
 void TestOtpInfo::record_tail_is_kept()
 {
-    const Device::OTP_Info otp =
-        Device::make_OTP_Info(placed(erased(512), 32, otp_record(0x1E, QByteArray("\x01\x02\x03", 3))));
-    QCOMPARE(otp.record_tail, (std::array<std::uint8_t, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // Written out as units carry it: the decoder and the fixtures share one layout, and
+    // this record would no longer match a layout that drifted.
+    const QByteArray record = QByteArray::fromHex("11472301"
+                                                  "1e010203"
+                                                  "a0a1a2a3a4a5a6a7");
+    QCOMPARE(otp_record(0x1E, QByteArray("\x01\x02\x03", 3), record.right(8)), record);
+    const Device::OTP_Info otp = Device::make_OTP_Info(placed(erased(512), 32, record));
+    QCOMPARE(otp.record_tail, (std::array<std::uint8_t, 8>{0xa0, 0xa1, 0xa2, 0xa3, 0xa4, 0xa5, 0xa6, 0xa7}));
     QCOMPARE(int(otp.info.byte1), 1);
     QCOMPARE(int(otp.info.byte3), 3);
     QCOMPARE(otp.product_name(), QStringLiteral("M30"));

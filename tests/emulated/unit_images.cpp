@@ -1,24 +1,26 @@
 #include "emulated/unit_images.h"
 
+#include "support/device_bytes.h"
+
 #include <QFile>
 
 namespace emulated {
 
 namespace {
 
-constexpr int otp_area_size = 528;
+// The area dfu-util reads, and the 16 lock bytes after it.
+constexpr int otp_area_size = Device::otp_layout::area_size + 16;
 constexpr int record_offset = 32;
 
 }  // namespace
 
-QByteArray blank_otp_area() { return QByteArray(otp_area_size, '\xFF'); }
+QByteArray blank_otp_area() { return fixture::erased(otp_area_size); }
 
 QByteArray otp_area(uint8_t type)
 {
-    QByteArray record("\x11\x47\x23\x01", 4);
-    record.append(char(type)).append("\xFF\xFF\xFF", 3);
-    record.append(QByteArray::fromHex("3276387e30360000"));
-    return blank_otp_area().replace(record_offset, record.size(), record);
+    const QByteArray unused_product_bytes(Device::otp_layout::product_bytes_size, '\xFF');
+    const QByteArray record = fixture::otp_record(type, unused_product_bytes, QByteArray::fromHex("3276387e30360000"));
+    return fixture::placed(blank_otp_area(), record_offset, record);
 }
 
 QByteArray file_contents(const QString& path)

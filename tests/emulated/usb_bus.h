@@ -40,7 +40,6 @@ public:
 
     // LD_PRELOAD and UMOCKDEV_DIR on top of `base`: what a process needs to see this bus.
     QProcessEnvironment environment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
-    QString root_dir() const { return root_dir_; }
 
     // Plugs a new unit into the next free port; returns the port (1, 2, ...).
     int add(std::shared_ptr<DfuseUnit> unit, Connection connection = Connection());

@@ -1,7 +1,7 @@
 // The GUI settings file, read from any text, with its lookups and text forms.
 
 #include "fuzz_support.h"
-#include "gui/settings.h"
+#include "gui/settings/settings.h"
 
 #include <QDebug>
 

@@ -10,14 +10,31 @@ A target with text seeds only (they are committed under corpus/TARGET/) gets not
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIRMWARE_TOOL = os.path.join(HERE, "..", "..", "tools", "firmware", "make_firmware_image.py")
+OTP_LAYOUT_HEADER = os.path.join(HERE, "..", "..", "software", "device", "otp_layout.h")
 
-OTP_MARKER = bytes.fromhex("11472301")
+
+def read_otp_layout():
+    """The product record's layout from the header the tool decodes records with."""
+    with open(OTP_LAYOUT_HEADER, encoding="utf-8") as header:
+        text = header.read()
+    layout = {name: int(value, 0) for name, value in re.findall(r"constexpr int (\w+) = (\d+);", text)}
+    marker = re.search(r"marker\{([^}]*)\}", text)
+    if marker is None or not {"area_size", "record_size", "type_offset", "product_bytes_offset",
+                              "product_bytes_size", "tail_offset", "tail_size"} <= layout.keys():
+        sys.exit(f"make_seeds.py: cannot read the record layout from {OTP_LAYOUT_HEADER}")
+    layout["marker"] = bytes(int(byte, 0) for byte in marker.group(1).split(","))
+    return layout
+
+
+OTP = read_otp_layout()
+OTP_MARKER = OTP["marker"]
 FW_BEGIN = bytes.fromhex("12472301")
 FW_END = bytes.fromhex("13472301")
 
@@ -33,7 +50,10 @@ def placed(base, offset, piece):
 
 
 def otp_record(product_type):
-    return OTP_MARKER + bytes([product_type, 0xFF, 0xFF, 0xFF]) + bytes(range(8))
+    record = placed(bytes(OTP["record_size"]), 0, OTP_MARKER)
+    record = placed(record, OTP["type_offset"], bytes([product_type]))
+    record = placed(record, OTP["product_bytes_offset"], b"\xff" * OTP["product_bytes_size"])
+    return placed(record, OTP["tail_offset"], bytes(range(OTP["tail_size"])))
 
 
 def field(text):
@@ -48,17 +68,18 @@ def fw_block(product_type=30, name="Wren", rev="C2", pairs=()):
 
 
 def otp_seeds():
-    area = erased(512)
+    size, record = OTP["area_size"], OTP["record_size"]
+    area = erased(size)
     return {
         "erased": bytes(area),
         "wren-at-0": placed(area, 0, otp_record(0x1E)),
-        "last-of-two-decides": placed(placed(area, 16, otp_record(0x1E)), 48, otp_record(0x24)),
-        "musk-at-496": placed(area, 496, otp_record(0x84)),
+        "last-of-two-decides": placed(placed(area, record, otp_record(0x1E)), 3 * record, otp_record(0x24)),
+        "musk-at-the-last-offset": placed(area, size - record, otp_record(0x84)),
         "okapi-alias": placed(area, 0, otp_record(0x23)),
         "unlisted-type": placed(area, 0, otp_record(0x63)),
         "type-0": placed(area, 0, otp_record(0x00)),
         "unaligned-last-marker": placed(placed(area, 0, otp_record(0x1E)), 20, OTP_MARKER),
-        "marker-past-the-area": placed(placed(erased(528), 0, otp_record(0x1E)), 512, otp_record(0x1E)),
+        "marker-past-the-area": placed(placed(erased(size + record), 0, otp_record(0x1E)), size, otp_record(0x1E)),
     }
 
 

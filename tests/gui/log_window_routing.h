@@ -1,38 +1,29 @@
 #pragma once
-// Sends every message of the Qt message log to one log window, as start-up's message
-// handler does when the tool runs with its log window.
+// Sends every message of the Qt message log to one log window through the tool's own
+// message handler, as start-up does when the tool runs with its log window.
 
-#include "gui/log_window.h"
+#include "app/message_handler.h"
+#include "app/program_objects.h"
 
 #include <QPointer>
 #include <QtGlobal>
 
 class LogWindowRouting {
 public:
-    explicit LogWindowRouting(LogWindow* window)
+    explicit LogWindowRouting(LogWindow* window) : previous_window_(logWindow)
     {
-        target() = window;
-        previous_ = qInstallMessageHandler(&LogWindowRouting::handler);
+        logWindow = window;
+        previous_ = qInstallMessageHandler(logWindowMessageHandler);
     }
     ~LogWindowRouting()
     {
         qInstallMessageHandler(previous_);
-        target() = nullptr;
+        logWindow = previous_window_;
     }
     LogWindowRouting(const LogWindowRouting&) = delete;
     LogWindowRouting& operator=(const LogWindowRouting&) = delete;
 
 private:
-    static QPointer<LogWindow>& target()
-    {
-        static QPointer<LogWindow> window;
-        return window;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (LogWindow* window = target())
-            emit window->sendMessage(type, context, message);
-    }
-
+    QPointer<LogWindow> previous_window_;
     QtMessageHandler previous_ = nullptr;
 };

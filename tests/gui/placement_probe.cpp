@@ -5,11 +5,11 @@
 // the room its lines take as drawn in its font. With a file name as argument it also saves what
 // the window shows there, as PNG.
 
-#include "gui/fonts.h"
-#include "gui/main_window.h"
-#include "gui/main_window_factory.h"
-#include "gui/settings.h"
-#include "gui/window_placement.h"
+#include "gui/settings/settings.h"
+#include "gui/text/fonts.h"
+#include "gui/window/main_window.h"
+#include "gui/window/main_window_factory.h"
+#include "gui/window/window_placement.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The install button and the time-driven progress bar.
 
-#include "gui/install_button.h"
-#include "gui/progress_bar.h"
+#include "gui/window/install_button.h"
+#include "gui/window/progress_bar.h"
 #include "support/contrast.h"
 #include "support/log_capture.h"
 

@@ -1,7 +1,7 @@
 // The marker rings: where their widgets sit and where the ring is painted.
 
-#include "gui/circle.h"
-#include "gui/settings.h"
+#include "gui/settings/settings.h"
+#include "gui/window/circle.h"
 
 #include <QImage>
 #include <QtTest>

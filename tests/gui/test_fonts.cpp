@@ -1,7 +1,7 @@
 // The Strobix fonts become the application's default font, once.
 
-#include "gui/fonts.h"
-#include "gui/qt_compat.h"
+#include "gui/text/fonts.h"
+#include "support/font_database.h"
 #include "support/log_capture.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ void TestFonts::setup_makes_strobix_sans_the_default_font()
     QCOMPARE(font.pointSize(), 11);
     QCOMPARE(font.weight(), int(QFont::Normal));
     QVERIFY(!font.italic());
-    QVERIFY(qt_compat::font_styles("Strobix Sans").contains("Bold"));
+    QVERIFY(font_database::styles("Strobix Sans").contains("Bold"));
     QCOMPARE(registered_font_files(), 2);
     QCOMPARE(log.messages(), QStringList{"Load/set default font: \"Strobix Sans\""});
 }

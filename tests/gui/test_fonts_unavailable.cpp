@@ -2,7 +2,7 @@
 //
 // A program of its own: the fonts are registered at most once per process.
 
-#include "gui/fonts.h"
+#include "gui/text/fonts.h"
 #include "support/log_capture.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The log window: what it shows and echoes, its buttons and keys, its place on screen,
 // saving its text, and messages from another thread.
 
-#include "gui/log_window.h"
-#include "gui/log_window_dialog.h"
+#include "gui/log/log_window.h"
+#include "gui/log/log_window_dialog.h"
 #include "log_window_routing.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"

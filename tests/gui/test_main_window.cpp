@@ -2,16 +2,17 @@
 // the screen's scale, the labels, the download mode and the keys. CTest runs it at 96 and
 // at 100 logical dots per inch (QT_FONT_DPI), that is at the scales 1.0 and 1.04.
 
-#include "gui/announcer.h"
-#include "gui/circle.h"
-#include "gui/install_button.h"
-#include "gui/labels.h"
-#include "gui/main_window.h"
-#include "gui/main_window_factory.h"
-#include "gui/notice_label.h"
-#include "gui/progress_bar.h"
-#include "gui/settings.h"
-#include "gui/window_placement.h"
+#include "gui/access/announcer.h"
+#include "gui/settings/settings.h"
+#include "gui/text/text_markup.h"
+#include "gui/window/circle.h"
+#include "gui/window/install_button.h"
+#include "gui/window/labels.h"
+#include "gui/window/main_window.h"
+#include "gui/window/main_window_factory.h"
+#include "gui/window/notice_label.h"
+#include "gui/window/progress_bar.h"
+#include "gui/window/window_placement.h"
 #include "support/child_process.h"
 #include "support/contrast.h"
 #include "support/log_capture.h"
@@ -639,7 +640,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, factor);
         QFETCH(QString, fitted);
-        QCOMPARE(window_placement::scaled_font_sizes(text, factor), fitted);
+        QCOMPARE(text_markup::scaled_font_sizes(text, factor), fitted);
     }
 
     void missing_status_text_is_fatal_data()

@@ -1,6 +1,6 @@
 // The GUI settings file: the default content, the reader's rules, lookups and text forms.
 
-#include "gui/settings.h"
+#include "gui/settings/settings.h"
 #include "support/log_capture.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The translations: which language the tool speaks, that every language has every text,
 // finished and with its placeholders, and that a text without a translation stays English.
 
-#include "gui/language.h"
-#include "gui/settings.h"
-#include "gui/shown_text.h"
+#include "gui/settings/settings.h"
+#include "gui/settings/shown_text.h"
+#include "words/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Builds the main window from the settings text in the file named by the first argument,
 // in a process of its own, so that a test can watch the window factory end the program.
 
-#include "gui/main_window_factory.h"
-#include "gui/settings.h"
+#include "gui/settings/settings.h"
+#include "gui/window/main_window_factory.h"
 
 #include <QApplication>
 #include <cstdio>

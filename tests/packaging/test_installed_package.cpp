@@ -4,8 +4,8 @@
 // closes it: a real X server (Xvfb) and WM_DELETE_WINDOW, since an offscreen window has
 // nobody outside the process to close it.
 
+#include "support/x11_window.h"
 #include "support/xvfb.h"
-#include "x11_window.h"
 
 #include <QDir>
 #include <QProcess>

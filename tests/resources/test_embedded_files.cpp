@@ -5,8 +5,8 @@
 #include "firmware_layout.h"
 #include "font_names.h"
 
-#include "gui/qt_compat.h"
 #include "support/child_process.h"
+#include "support/font_database.h"
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -370,9 +370,9 @@ void EmbeddedFilesTest::fontFace()
     QCOMPARE(raw.styleName(), style);
     QCOMPARE(raw.weight(), weight);
 
-    const QStringList styles = qt_compat::font_styles(family);
+    const QStringList styles = font_database::styles(family);
     QVERIFY2(styles.contains(style), qPrintable(styles.join(", ")));
-    QCOMPARE(qt_compat::font_weight(family, style), weight);
+    QCOMPARE(font_database::weight(family, style), weight);
 
     // How the tool asks for its font: by family and weight, never by file.
     QFont font(family);

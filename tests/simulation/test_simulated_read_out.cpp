@@ -4,9 +4,11 @@
 #include "dfu/device_info.h"
 #include "dfu/dfu_util.h"
 #include "dfu/firmware_transfer.h"
+#include "dfu/run_command.h"
 #include "files/files.h"
 #include "simulation/simulated_unit.h"
 #include "simulation/simulator.h"
+#include "support/device_bytes.h"
 #include "support/file_bytes.h"
 
 #include <QtTest>
@@ -24,6 +26,7 @@ private slots:
     void initTestCase() { simulator::setup_for_simulated_dfu_util(simulator::fast_progress); }
     void reading_the_unit_data();
     void reading_the_unit();
+    void record_is_laid_out_as_the_tool_reads_it();
     void failing_record_read_out_is_dfu_utils_failure();
     void flash_beyond_the_firmware_reads_erased();
     void upload_refusals_data();
@@ -71,6 +74,22 @@ void TestSimulatedReadOut::reading_the_unit()
     QCOMPARE(info.FW_info.valid, accepted);
     QCOMPARE(result.output.contains(mismatch_start), !accepted);
     QCOMPARE(info.FW_revision, revision);
+}
+
+void TestSimulatedReadOut::record_is_laid_out_as_the_tool_reads_it()
+{
+    // The script writes its record byte by byte; it must follow the tool's layout, which
+    // decoding alone would not show for the bytes the tool keeps without reading them.
+    SimulatedUnit unit;
+    QVERIFY(SimulatedUnit::prepare({"default"}));
+    const QString path = unit.state_dir() + "/otp_read_out.bin";
+
+    QCOMPARE(DFU::run_command(DFU::CmdID::upload_OTP, {path}).exit_code, 0);
+
+    const QByteArray unused(Device::otp_layout::product_bytes_size, '\xFF');
+    const QByteArray tail = QByteArray::fromHex("3276387e30360000");
+    QCOMPARE(file_bytes(path), fixture::placed(fixture::erased(Device::otp_layout::area_size), 32,
+                                               fixture::otp_record(Device::WREN, unused, tail)));
 }
 
 void TestSimulatedReadOut::failing_record_read_out_is_dfu_utils_failure()

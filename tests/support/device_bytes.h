@@ -1,6 +1,8 @@
 #pragma once
 // Small byte fixtures: product-record read-outs and firmware information blocks.
 
+#include "device/otp_layout.h"
+
 #include <QByteArray>
 #include <QPair>
 #include <QString>
@@ -8,29 +10,41 @@
 
 namespace fixture {
 
-inline const QByteArray otp_marker("\x11\x47\x23\x01", 4);
+namespace otp_layout = Device::otp_layout;
+
+inline const QByteArray otp_marker(reinterpret_cast<const char*>(otp_layout::marker.data()),
+                                   int(otp_layout::marker.size()));
 inline const QByteArray fw_begin("\x12\x47\x23\x01", 4);
 inline const QByteArray fw_end("\x13\x47\x23\x01", 4);
 
 // `size` bytes of erased memory (0xFF).
 inline QByteArray erased(int size) { return QByteArray(size, '\xFF'); }
 
-// A 16-byte product record: marker, type, three product bytes, eight tail bytes 0..7.
-inline QByteArray otp_record(unsigned char type, QByteArray product_bytes = QByteArray(3, '\xFF'))
-{
-    QByteArray record = otp_marker;
-    record.append(static_cast<char>(type));
-    record.append(product_bytes);
-    for (char i = 0; i < 8; ++i)
-        record.append(i);
-    return record;
-}
-
 // `base` with `piece` written over it at `offset`.
 inline QByteArray placed(QByteArray base, int offset, const QByteArray& piece)
 {
     base.replace(offset, piece.size(), piece);
     return base;
+}
+
+// The tail bytes 0, 1, 2, ... of a record whose test gives none.
+inline QByteArray counting_tail()
+{
+    QByteArray tail;
+    for (int i = 0; i < otp_layout::tail_size; ++i)
+        tail.append(static_cast<char>(i));
+    return tail;
+}
+
+// A product record: marker, type, three product bytes (unused: 0xFF), tail.
+inline QByteArray otp_record(unsigned char type,
+                             const QByteArray& product_bytes = QByteArray(otp_layout::product_bytes_size, '\xFF'),
+                             const QByteArray& tail = counting_tail())
+{
+    QByteArray record = placed(QByteArray(otp_layout::record_size, '\0'), 0, otp_marker);
+    record[otp_layout::type_offset] = static_cast<char>(type);
+    record = placed(record, otp_layout::product_bytes_offset, product_bytes);
+    return placed(record, otp_layout::tail_offset, tail);
 }
 
 // A 32-byte string field: the text, a zero byte, zero fill.

@@ -4,9 +4,10 @@
 // bar went through.
 
 #include "app/program_objects.h"
-#include "gui/install_button.h"
-#include "gui/notice_label.h"
-#include "gui/progress_bar.h"
+#include "gui/access/status_message.h"
+#include "gui/window/install_button.h"
+#include "gui/window/notice_label.h"
+#include "gui/window/progress_bar.h"
 
 #include <QLabel>
 #include <QList>
@@ -16,10 +17,7 @@
 #include <QTextDocumentFragment>
 
 struct Screen {
-    static QString status()
-    {
-        return QTextDocumentFragment::fromHtml(mainWindow->statusLabel->text()).toPlainText().trimmed();
-    }
+    static QString status() { return status_message::plain_text(mainWindow->statusLabel); }
     static bool bar_shown() { return !mainWindow->progressBar->isHidden(); }
     static QString bar_format() { return mainWindow->progressBar->format(); }
     static int bar_value() { return mainWindow->progressBar->value(); }

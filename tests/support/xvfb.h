@@ -3,57 +3,22 @@
 // free display itself and names it on the given descriptor. It does not reset when its
 // last client leaves, so that one program after another can use it.
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
 class Xvfb {
 public:
-    ~Xvfb()
-    {
-        process_.terminate();
-        process_.waitForFinished(5000);
-    }
+    ~Xvfb();
 
     // The display, as ":N"; empty when no server could be started. `screen` is as Xvfb
     // takes it (width x height x depth), `dpi` the resolution it and its resources report.
-    QString start(const QString& screen = QStringLiteral("1280x800x24"), int dpi = 96)
-    {
-        process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-dpi", QString::number(dpi),
-                                                "-noreset", "-nolisten", "tcp"});
-        if (!process_.waitForStarted(10000))
-            return QString();
-        QElapsedTimer waited;
-        waited.start();
-        while (!process_.canReadLine() && waited.elapsed() < 15000)
-            process_.waitForReadyRead(100);
-        if (!process_.canReadLine())
-            return QString();
-        const QString display = ':' + QString::fromLatin1(process_.readLine()).trimmed();
-        // A desktop session tells its programs the resolution as Xft.dpi in the root
-        // window's resources; Qt 5.15 as Debian 13 has it takes the logical resolution
-        // from there alone and counts on 96 dpi without it, whatever the screen reports.
-        const int set = QProcess::execute(QStringLiteral("xprop"),
-                                          {"-display", display, "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                                           "RESOURCE_MANAGER", QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
-        return set == 0 ? display : QString();
-    }
+    QString start(const QString& screen = QStringLiteral("1280x800x24"), int dpi = 96);
 
     // The environment for the tool on `display`: its temporary and runtime directory
     // `tmp`, its simulated unit in `simulator_state`, and Qt's own platform and log form.
     static QProcessEnvironment tool_environment(const QString& display, const QString& tmp,
-                                                const QString& simulator_state)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        env.insert("TMPDIR", tmp);
-        env.insert("XDG_RUNTIME_DIR", tmp);
-        env.insert("DFU_UTIL_SIMULATOR_STATE", simulator_state);
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("QT_MESSAGE_PATTERN");
-        return env;
-    }
+                                                const QString& simulator_state);
 
 private:
     QProcess process_;
