@@ -37,7 +37,9 @@ otp_area() {
 
 # A small firmware image: the start of a vector table, erased flash up to offset 428,
 # where an image's information block begins, and the block for product type `1`, name
-# `2` and revision `3`. Flash after it reads as erased.
+# `2` and revision `3` (markers 12 47 23 01 and 13 47 23 01, type, three unused product
+# bytes, 32-byte text fields), laid out as software/device/fw_layout.h says;
+# tests/simulation holds the two together. Flash after it reads as erased.
 small_firmware_image() {
   printf '\000\000\002\040\255\001\000\010'
   erased_bytes $((428 - 8))
@@ -56,7 +58,7 @@ small_firmware_image() {
 }
 
 # The product type an image's information block names, when the block is where images
-# carry it (offset 428); 30 otherwise.
+# carry it (offset 428: begin marker, then the type byte); 30 otherwise.
 product_type_of_image() {
   local head_bytes
   read -r -a head_bytes <<<"$(od -An -tu1 -v -j 428 -N 5 "$1")"

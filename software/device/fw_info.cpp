@@ -1,5 +1,7 @@
 #include "device/fw_info.h"
 
+#include "device/fw_layout.h"
+#include "device/marker_bytes.h"
 #include "files/unquoted.h"
 
 #include <QDebug>
@@ -9,21 +11,17 @@ namespace Device {
 
 namespace {
 
-const QByteArray begin_marker("\x12\x47\x23\x01", 4);
-const QByteArray end_marker("\x13\x47\x23\x01", 4);
-constexpr int field_size = 32;
-// Both markers must lie early in the data, within the first 2048 bytes of flash.
-constexpr int last_marker_offset = 1948;
-constexpr int header_size = 72;  // markers, product field, name and revision
-constexpr int pair_size = 2 * field_size;
+const QByteArray begin_marker = marker_bytes(fw_layout::begin_marker);
+const QByteArray end_marker = marker_bytes(fw_layout::end_marker);
 
-ProductInfoRaw product_field(const QByteArray& bytes, int at)
+ProductInfoRaw product_field(const QByteArray& bytes, int block)
 {
+    const int at = block + fw_layout::product_bytes_offset;
     ProductInfoRaw raw;
-    raw.raw_type = static_cast<std::uint8_t>(bytes.at(at));
-    raw.byte1 = static_cast<std::uint8_t>(bytes.at(at + 1));
-    raw.byte2 = static_cast<std::uint8_t>(bytes.at(at + 2));
-    raw.byte3 = static_cast<std::uint8_t>(bytes.at(at + 3));
+    raw.raw_type = static_cast<std::uint8_t>(bytes.at(block + fw_layout::type_offset));
+    raw.byte1 = static_cast<std::uint8_t>(bytes.at(at));
+    raw.byte2 = static_cast<std::uint8_t>(bytes.at(at + 1));
+    raw.byte3 = static_cast<std::uint8_t>(bytes.at(at + 2));
     return raw;
 }
 
@@ -46,21 +44,23 @@ FW_Info make_FW_Info(QByteArray bytes)
         qDebug() << "index_beg =" << index_beg << "index_end =" << index_end;
         return fw;
     }
-    if (index_beg > last_marker_offset || index_end > last_marker_offset)
+    if (index_beg > fw_layout::last_marker_offset || index_end > fw_layout::last_marker_offset)
         return fw;
     const int d = index_end - index_beg;
-    if (d < header_size || (d - header_size) % pair_size != 0) {
-        qDebug() << "index_beg =" << index_beg << "index_end =" << index_end << "nr_of_pair_bytes =" << d - header_size;
+    if (d < fw_layout::pairs_offset || (d - fw_layout::pairs_offset) % fw_layout::pair_size != 0) {
+        qDebug() << "index_beg =" << index_beg << "index_end =" << index_end
+                 << "nr_of_pair_bytes =" << d - fw_layout::pairs_offset;
         return fw;
     }
     // From here on the whole block lies between the two markers, inside `bytes`.
-    const int n = (d - header_size) / pair_size;
-    fw.info = make_ProductInfo(product_field(bytes, index_beg + 4));
-    fw.name = get_string(bytes, index_beg + 8);
-    fw.rev = get_string(bytes, index_beg + 40);
+    const int n = (d - fw_layout::pairs_offset) / fw_layout::pair_size;
+    fw.info = make_ProductInfo(product_field(bytes, index_beg));
+    fw.name = get_string(bytes, index_beg + fw_layout::name_offset);
+    fw.rev = get_string(bytes, index_beg + fw_layout::rev_offset);
     for (int i = 0; i < n; ++i) {
-        const QString key = get_string(bytes, index_beg + header_size + pair_size * i);
-        const QString value = get_string(bytes, index_beg + header_size + pair_size * i + field_size);
+        const int pair = index_beg + fw_layout::pairs_offset + fw_layout::pair_size * i;
+        const QString key = get_string(bytes, pair);
+        const QString value = get_string(bytes, pair + fw_layout::field_size);
         if (key.isEmpty() || value.isEmpty())
             break;
         fw.details.append({key, value});
@@ -73,16 +73,16 @@ QString get_string(QByteArray const& bytes, int offset)
 {
     if (offset < 0 || offset >= bytes.size())
         return QString();
-    const QByteArray field = bytes.mid(offset, field_size);
+    const QByteArray field = bytes.mid(offset, fw_layout::field_size);
     const int length = field.indexOf('\0');
-    if (length == 0 || (length < 0 && field.size() == field_size))
+    if (length == 0 || (length < 0 && field.size() == fw_layout::field_size))
         return QString();
     return QString::fromUtf8(length < 0 ? field : field.left(length));
 }
 
 int local_strlen(char const* text)
 {
-    for (int i = 0; i < field_size; ++i)
+    for (int i = 0; i < fw_layout::field_size; ++i)
         if (text[i] == '\0')
             return i;
     return -1;

@@ -1,5 +1,6 @@
 #include "device/otp_info.h"
 
+#include "device/marker_bytes.h"
 #include "device/otp_layout.h"
 #include "files/unquoted.h"
 
@@ -11,8 +12,7 @@ namespace Device {
 
 namespace {
 
-const QByteArray record_marker(reinterpret_cast<const char*>(otp_layout::marker.data()),
-                               int(otp_layout::marker.size()));
+const QByteArray record_marker = marker_bytes(otp_layout::marker);
 // Units that carry this type are the same product as OKAP.
 constexpr std::uint8_t okap_alias = 0x23;
 

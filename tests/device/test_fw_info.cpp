@@ -22,6 +22,7 @@ class TestFwInfo : public QObject {
 
 private slots:
     void embedded_image();
+    void hand_written_block();
     void rejected_blocks_data();
     void rejected_blocks();
     void block_without_pairs();
@@ -56,6 +57,34 @@ void TestFwInfo::embedded_image()
     QCOMPARE(Device::make_FW_Info(QStringLiteral(":resources/firmware.bin")).rev, QStringLiteral("C2"));
 }
 
+void TestFwInfo::hand_written_block()
+{
+    // Written out byte by byte, not from the layout the decoder and the fixtures share, so
+    // that a change of that layout cannot pass by moving both together.
+    const QByteArray block = QByteArray::fromHex("12472301"
+                                                 "1e010203"
+                                                 "5772656e000000000000000000000000"  // name "Wren"
+                                                 "00000000000000000000000000000000"
+                                                 "43320000000000000000000000000000"  // revision "C2"
+                                                 "00000000000000000000000000000000"
+                                                 "524d4920726576000000000000000000"  // key "RMI rev"
+                                                 "00000000000000000000000000000000"
+                                                 "342e3200000000000000000000000000"  // value "4.2"
+                                                 "00000000000000000000000000000000"
+                                                 "13472301");
+
+    const Device::FW_Info fw = Device::make_FW_Info(placed(erased(2048), 428, block));
+
+    QVERIFY(fw.valid);
+    QCOMPARE(fw.info.type, Device::WREN);
+    QCOMPARE(int(fw.info.byte1), 1);
+    QCOMPARE(int(fw.info.byte2), 2);
+    QCOMPARE(int(fw.info.byte3), 3);
+    QCOMPARE(fw.name, QStringLiteral("Wren"));
+    QCOMPARE(fw.rev, QStringLiteral("C2"));
+    QCOMPARE(fw.details, (QVector<QPair<QString, QString>>{{"RMI rev", "4.2"}}));
+}
+
 void TestFwInfo::rejected_blocks_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -70,7 +99,9 @@ void TestFwInfo::rejected_blocks_data()
     QTest::newRow("d = 100") << placed(placed(erased(2048), 0, fixture::fw_begin), 100, fixture::fw_end)
                              << QStringLiteral("index_beg = 0 index_end = 100 nr_of_pair_bytes = 28");
     QTest::newRow("begin above 1948") << placed(erased(4096), 1952, block) << QString();
-    QTest::newRow("end above 1948") << placed(erased(2048), 1900, block.left(72) + fixture::fw_end) << QString();
+    QTest::newRow("end above 1948") << placed(erased(2048), 1900,
+                                              block.left(Device::fw_layout::pairs_offset) + fixture::fw_end)
+                                    << QString();
     QTest::newRow("empty") << QByteArray() << QStringLiteral("index_beg = -1 index_end = -1");
 }
 
@@ -110,7 +141,8 @@ void TestFwInfo::pair_with_empty_value_ends_the_pairs()
 void TestFwInfo::name_without_zero_byte_is_empty()
 {
     QByteArray block = fw_block(three_pairs);
-    block.replace(8, 32, QByteArray(32, 'N'));
+    block.replace(Device::fw_layout::name_offset, Device::fw_layout::field_size,
+                  QByteArray(Device::fw_layout::field_size, 'N'));
     const Device::FW_Info fw = Device::make_FW_Info(placed(erased(2048), 0, block));
     QVERIFY(fw.valid);
     QCOMPARE(fw.name, QString());

@@ -1,15 +1,16 @@
 // The firmware information block, decoded from an image or a read-out of a unit's flash.
 
 #include "device/fw_info.h"
+#include "device/fw_layout.h"
 #include "fuzz_support.h"
 
 #include <QDebug>
 
 namespace {
 
-// A text field holds at most 31 bytes before its zero byte, and UTF-8 never decodes
-// to more UTF-16 units than it has bytes.
-constexpr int longest_text = 31;
+// A text field holds its text and a zero byte, and UTF-8 never decodes to more UTF-16
+// units than it has bytes.
+constexpr int longest_text = Device::fw_layout::field_size - 1;
 
 }  // namespace
 

@@ -10,33 +10,25 @@ A target with text seeds only (they are committed under corpus/TARGET/) gets not
 """
 
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FIRMWARE_TOOL = os.path.join(HERE, "..", "..", "tools", "firmware", "make_firmware_image.py")
-OTP_LAYOUT_HEADER = os.path.join(HERE, "..", "..", "software", "device", "otp_layout.h")
+FIRMWARE_DIR = os.path.join(HERE, "..", "..", "tools", "firmware")
+FIRMWARE_TOOL = os.path.join(FIRMWARE_DIR, "make_firmware_image.py")
 
+# The layouts come from the headers the tool decodes with, read by the image generator's
+# helper; the source tree stays as it is.
+sys.dont_write_bytecode = True
+sys.path.insert(0, FIRMWARE_DIR)
+from layout_header import fw_layout, otp_layout  # noqa: E402
 
-def read_otp_layout():
-    """The product record's layout from the header the tool decodes records with."""
-    with open(OTP_LAYOUT_HEADER, encoding="utf-8") as header:
-        text = header.read()
-    layout = {name: int(value, 0) for name, value in re.findall(r"constexpr int (\w+) = (\d+);", text)}
-    marker = re.search(r"marker\{([^}]*)\}", text)
-    if marker is None or not {"area_size", "record_size", "type_offset", "product_bytes_offset",
-                              "product_bytes_size", "tail_offset", "tail_size"} <= layout.keys():
-        sys.exit(f"make_seeds.py: cannot read the record layout from {OTP_LAYOUT_HEADER}")
-    layout["marker"] = bytes(int(byte, 0) for byte in marker.group(1).split(","))
-    return layout
-
-
-OTP = read_otp_layout()
+OTP = otp_layout()
 OTP_MARKER = OTP["marker"]
-FW_BEGIN = bytes.fromhex("12472301")
-FW_END = bytes.fromhex("13472301")
+FW = fw_layout()
+FW_BEGIN = FW["begin_marker"]
+FW_END = FW["end_marker"]
 
 
 def erased(size):
@@ -57,13 +49,17 @@ def otp_record(product_type):
 
 
 def field(text):
-    return text.encode("utf-8")[:31].ljust(32, b"\0")
+    return text.encode("utf-8")[:FW["field_size"] - 1].ljust(FW["field_size"], b"\0")
 
 
 def fw_block(product_type=30, name="Wren", rev="C2", pairs=()):
-    block = FW_BEGIN + bytes([product_type, 0xFF, 0xFF, 0xFF]) + field(name) + field(rev)
-    for key, value in pairs:
-        block += field(key) + field(value)
+    block = placed(bytes(FW["pairs_offset"] + FW["pair_size"] * len(pairs)), 0, FW_BEGIN)
+    block = placed(block, FW["type_offset"], bytes([product_type]))
+    block = placed(block, FW["product_bytes_offset"], b"\xff" * FW["product_bytes_size"])
+    block = placed(block, FW["name_offset"], field(name))
+    block = placed(block, FW["rev_offset"], field(rev))
+    for i, (key, value) in enumerate(pairs):
+        block = placed(block, FW["pairs_offset"] + FW["pair_size"] * i, field(key) + field(value))
     return block + FW_END
 
 
@@ -101,7 +97,7 @@ def fw_seeds():
         "no-pairs": placed(flash, 428, fw_block()),
         "empty-value-ends-pairs": placed(flash, 0, fw_block(pairs=(pairs[0], ("RMI rev", ""), pairs[2]))),
         "unlisted-type-utf8": placed(flash, 0, fw_block(0x63, "gr\u00fc\u00df", "\u00e9", pairs[:1])),
-        "end-at-1948": placed(flash, 1876, fw_block()),
+        "end-at-1948": placed(flash, FW["last_marker_offset"] - FW["pairs_offset"], fw_block()),
         "end-before-begin": placed(placed(flash, 300, FW_BEGIN), 200, FW_END),
         "pairs-cut-short": placed(placed(flash, 0, FW_BEGIN), 100, FW_END),
     }

@@ -1,16 +1,21 @@
 #include "firmware_layout.h"
 
+#include "device/fw_layout.h"
+#include "device/marker_bytes.h"
+
 #include <QtEndian>
 
 namespace firmware_layout {
 
-const QByteArray beginMarker = QByteArray::fromHex("12472301");
-const QByteArray endMarker = QByteArray::fromHex("13472301");
+namespace block = Device::fw_layout;
+
+const QByteArray beginMarker = Device::marker_bytes(block::begin_marker);
+const QByteArray endMarker = Device::marker_bytes(block::end_marker);
 
 namespace {
 
-constexpr int textField = 32;
-constexpr int markerSize = 4;
+constexpr int textField = block::field_size;
+constexpr int markerSize = int(block::begin_marker.size());
 
 // A text field is UTF-8 ended by a zero byte inside the field, zero-filled after it.
 bool readText(const QByteArray& image, int offset, QString& text, QString& error)
@@ -43,24 +48,24 @@ bool readFirmwareInfo(const QByteArray& image, int offset, FirmwareInfo& info, Q
         error = QStringLiteral("no begin marker at %1").arg(offset);
         return false;
     }
-    if (offset + 8 > image.size()) {
+    if (offset + block::name_offset > image.size()) {
         error = QStringLiteral("image ends inside the product bytes");
         return false;
     }
-    info.productType = quint8(image.at(offset + 4));
-    info.productTail = image.mid(offset + 5, 3);
-    if (!readText(image, offset + 8, info.name, error)
-        || !readText(image, offset + 8 + textField, info.revision, error))
+    info.productType = quint8(image.at(offset + block::type_offset));
+    info.productTail = image.mid(offset + block::product_bytes_offset, block::product_bytes_size);
+    if (!readText(image, offset + block::name_offset, info.name, error)
+        || !readText(image, offset + block::rev_offset, info.revision, error))
         return false;
 
-    int pair = offset + 8 + 2 * textField;
+    int pair = offset + block::pairs_offset;
     while (image.mid(pair, markerSize) != endMarker) {
         QString key;
         QString value;
         if (!readText(image, pair, key, error) || !readText(image, pair + textField, value, error))
             return false;
         info.details.append({key, value});
-        pair += 2 * textField;
+        pair += block::pair_size;
     }
     info.endMarkerOffset = pair;
     return true;

@@ -27,6 +27,7 @@ private slots:
     void reading_the_unit_data();
     void reading_the_unit();
     void record_is_laid_out_as_the_tool_reads_it();
+    void firmware_block_is_laid_out_as_the_tool_reads_it();
     void failing_record_read_out_is_dfu_utils_failure();
     void flash_beyond_the_firmware_reads_erased();
     void upload_refusals_data();
@@ -92,6 +93,23 @@ void TestSimulatedReadOut::record_is_laid_out_as_the_tool_reads_it()
                                                fixture::otp_record(Device::WREN, unused, tail)));
 }
 
+void TestSimulatedReadOut::firmware_block_is_laid_out_as_the_tool_reads_it()
+{
+    // The script writes its firmware byte by byte as well; decoding alone would not show a
+    // field that lands where the decoder happens to find text or zeros.
+    SimulatedUnit unit;
+    QVERIFY(SimulatedUnit::prepare({"default"}));
+    const QString path = unit.state_dir() + "/fw_info_read_out.bin";
+
+    QCOMPARE(DFU::run_command(DFU::CmdID::upload_FW_info, {path}).exit_code, 0);
+
+    const fixture::Block block{
+        Device::WREN, "Wren", "C1", {{"Build time", "2024-05-14 09:12:33"}, {"RMI rev", "7"}, {"GIT rev", "4f2c9e1"}}};
+    const QByteArray vectors = QByteArray::fromHex("00000220ad010008");
+    QCOMPARE(file_bytes(path),
+             fixture::placed(fixture::placed(fixture::erased(2048), 0, vectors), 428, fixture::fw_block(block)));
+}
+
 void TestSimulatedReadOut::failing_record_read_out_is_dfu_utils_failure()
 {
     SimulatedUnit unit;
@@ -124,7 +142,7 @@ void TestSimulatedReadOut::flash_beyond_the_firmware_reads_erased()
     QCOMPARE(flash.size(), 4096);
     QCOMPARE(Device::make_FW_Info(flash).rev, QStringLiteral("C1"));
     // The default unit's firmware ends with its information block's end marker.
-    const int end = flash.indexOf(QByteArray("\x13\x47\x23\x01", 4)) + 4;
+    const int end = flash.indexOf(fixture::fw_end) + fixture::fw_end.size();
     QVERIFY(end > 4);
     QCOMPARE(flash.mid(end), QByteArray(4096 - end, '\xFF'));
 }

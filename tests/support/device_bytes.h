@@ -1,6 +1,8 @@
 #pragma once
 // Small byte fixtures: product-record read-outs and firmware information blocks.
 
+#include "device/fw_layout.h"
+#include "device/marker_bytes.h"
 #include "device/otp_layout.h"
 
 #include <QByteArray>
@@ -11,11 +13,11 @@
 namespace fixture {
 
 namespace otp_layout = Device::otp_layout;
+namespace fw_layout = Device::fw_layout;
 
-inline const QByteArray otp_marker(reinterpret_cast<const char*>(otp_layout::marker.data()),
-                                   int(otp_layout::marker.size()));
-inline const QByteArray fw_begin("\x12\x47\x23\x01", 4);
-inline const QByteArray fw_end("\x13\x47\x23\x01", 4);
+inline const QByteArray otp_marker = Device::marker_bytes(otp_layout::marker);
+inline const QByteArray fw_begin = Device::marker_bytes(fw_layout::begin_marker);
+inline const QByteArray fw_end = Device::marker_bytes(fw_layout::end_marker);
 
 // `size` bytes of erased memory (0xFF).
 inline QByteArray erased(int size) { return QByteArray(size, '\xFF'); }
@@ -47,11 +49,11 @@ inline QByteArray otp_record(unsigned char type,
     return placed(record, otp_layout::tail_offset, tail);
 }
 
-// A 32-byte string field: the text, a zero byte, zero fill.
+// A string field: the text, a zero byte, zero fill.
 inline QByteArray field(const QByteArray& text)
 {
-    QByteArray f = text.left(31);
-    f.append(QByteArray(32 - f.size(), '\0'));
+    QByteArray f = text.left(fw_layout::field_size - 1);
+    f.append(QByteArray(fw_layout::field_size - f.size(), '\0'));
     return f;
 }
 
@@ -62,18 +64,22 @@ struct Block {
     QVector<QPair<QByteArray, QByteArray>> pairs;
 };
 
-// A firmware information block from its begin marker to its end marker.
+// A firmware information block from its begin marker to its end marker; the product
+// bytes are unused (0xFF).
 inline QByteArray fw_block(const Block& b)
 {
-    QByteArray block = fw_begin;
-    block.append(static_cast<char>(b.type));
-    block.append(QByteArray(3, '\xFF'));
-    block.append(field(b.name));
-    block.append(field(b.rev));
-    for (const auto& [key, value] : b.pairs)
-        block.append(field(key)).append(field(value));
-    block.append(fw_end);
-    return block;
+    QByteArray block(fw_layout::pairs_offset + fw_layout::pair_size * b.pairs.size(), '\0');
+    block = placed(block, 0, fw_begin);
+    block[fw_layout::type_offset] = static_cast<char>(b.type);
+    block = placed(block, fw_layout::product_bytes_offset, QByteArray(fw_layout::product_bytes_size, '\xFF'));
+    block = placed(block, fw_layout::name_offset, field(b.name));
+    block = placed(block, fw_layout::rev_offset, field(b.rev));
+    int at = fw_layout::pairs_offset;
+    for (const auto& [key, value] : b.pairs) {
+        block = placed(block, at, field(key) + field(value));
+        at += fw_layout::pair_size;
+    }
+    return block + fw_end;
 }
 
 }  // namespace fixture

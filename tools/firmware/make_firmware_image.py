@@ -11,6 +11,12 @@ import argparse
 import struct
 import sys
 
+# Builds run this from the source tree, which they leave as it is.
+sys.dont_write_bytecode = True
+from layout_header import fw_layout  # noqa: E402
+
+FW = fw_layout()
+
 FLASH_BASE = 0x08000000
 FLASH_SIZE = 1024 * 1024
 STACK_TOP = 0x20020000  # end of SRAM1 + SRAM2
@@ -20,9 +26,9 @@ IRQ_VECTORS = 91
 VECTOR_TABLE_SIZE = 4 * (SYSTEM_VECTORS + IRQ_VECTORS)  # 0x1AC, where the block starts
 RESERVED_VECTORS = (7, 8, 9, 10, 13)
 
-BEGIN_MARKER = bytes.fromhex("12472301")
-END_MARKER = bytes.fromhex("13472301")
-TEXT_FIELD = 32
+BEGIN_MARKER = FW["begin_marker"]
+END_MARKER = FW["end_marker"]
+TEXT_FIELD = FW["field_size"]
 
 MIN_SIZE = 1024  # vector table, information block and a little code for the handlers
 
@@ -116,13 +122,20 @@ def information_block(args):
     def field(text):
         return text.encode("utf-8").ljust(TEXT_FIELD, b"\0")
 
+    def put(offset, piece):
+        block[offset:offset + len(piece)] = piece
+
     details = (("Build time", args.build_time), ("RMI rev", args.rmi_rev),
                ("GIT rev", args.git_rev))
-    block = BEGIN_MARKER + bytes([args.type, 0xFF, 0xFF, 0xFF])
-    block += field(args.name) + field(args.revision)
-    for key, value in details:
-        block += field(key) + field(value)
-    return block + END_MARKER
+    block = bytearray(FW["pairs_offset"] + FW["pair_size"] * len(details))
+    put(0, BEGIN_MARKER)
+    put(FW["type_offset"], bytes([args.type]))
+    put(FW["product_bytes_offset"], b"\xff" * FW["product_bytes_size"])  # unused
+    put(FW["name_offset"], field(args.name))
+    put(FW["rev_offset"], field(args.revision))
+    for i, (key, value) in enumerate(details):
+        put(FW["pairs_offset"] + FW["pair_size"] * i, field(key) + field(value))
+    return bytes(block) + END_MARKER
 
 
 def function(stream, address_pool):
